@@ -1,0 +1,57 @@
+// DOS-style files. Opening and erasing report a DOS error number (IOResult);
+// a failure on a file that is already open is a run-time I/O error, as the
+// original run time made it, unless the caller asks for the result itself.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace pc {
+
+inline constexpr int DOS_FILE_NOT_FOUND = 2;
+inline constexpr int DOS_PATH_NOT_FOUND = 3;
+inline constexpr int DOS_TOO_MANY_FILES = 4;
+inline constexpr int DOS_ACCESS_DENIED = 5;
+inline constexpr int DOS_INVALID_HANDLE = 6;
+inline constexpr int DOS_DISK_READ_ERROR = 100;
+inline constexpr int DOS_DISK_WRITE_ERROR = 101;
+inline constexpr int DOS_FILE_NOT_ASSIGNED = 102;
+inline constexpr int DOS_FILE_NOT_OPEN = 103;
+inline constexpr int DOS_NOT_OPEN_FOR_INPUT = 104;
+inline constexpr int DOS_NOT_OPEN_FOR_OUTPUT = 105;
+
+struct DosFile {
+  std::FILE* handle = nullptr;
+  std::string path;
+  bool text = false;
+  bool forInput = false;
+  bool forOutput = false;
+};
+
+// Byte files. Return 0 or the DOS error number.
+int Reset(DosFile& f, std::string_view path);    // existing file, read and write
+int Rewrite(DosFile& f, std::string_view path);  // created or truncated
+// Text files, read line by line.
+int ResetText(DosFile& f, std::string_view path);
+
+// With `result` given, a short read or write is reported there (0..count);
+// without it, it is run-time error 100 / 101.
+void BlockRead(DosFile& f, void* buffer, size_t count, size_t* result = nullptr);
+void BlockWrite(DosFile& f, const void* buffer, size_t count, size_t* result = nullptr);
+void Seek(DosFile& f, uint32_t position);
+uint32_t FileSize(DosFile& f);
+uint32_t FilePos(DosFile& f);
+void Close(DosFile& f);
+// Text: true at the end of the file.
+bool Eof(DosFile& f);
+// Reads one line (CR LF or LF ended; the end is not stored), keeping at most
+// `maxLength` bytes of it and skipping the rest. Returns 0 or a DOS error.
+int ReadLn(DosFile& f, std::string& line, size_t maxLength = 255);
+
+int Erase(std::string_view path);
+bool FileExists(std::string_view path);
+
+}  // namespace pc

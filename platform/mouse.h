@@ -1,0 +1,40 @@
+// The mouse driver (interrupt 33h services), optional.
+#pragma once
+
+#include <cstdint>
+
+namespace pc {
+
+inline constexpr int MOUSE_LEFT = 0;
+inline constexpr int MOUSE_RIGHT = 1;
+inline constexpr int MOUSE_LEFT_DOWN = 1;   // button state bits
+inline constexpr int MOUSE_RIGHT_DOWN = 2;
+inline constexpr uint16_t MOUSE_PRESENT = 0xFFFF;
+
+// Service 0: MOUSE_PRESENT and the button count when a driver is there, else 0.
+uint16_t MouseReset(int* buttons = nullptr);
+// Services 1 and 2. A flag keeps them from nesting: two shows need one hide.
+void MouseShowCursor();
+void MouseHideCursor();
+bool MouseCursorShown();
+// Service 3: position (screen pixels) and button state bits. Polls the host.
+void MouseGetState(int& x, int& y, int& buttons);
+// Services 5 and 6 for one button: presses/releases since the last call, the
+// position of the last one, and the current button state bits. Poll the host.
+void MouseGetPress(int button, int& count, int& x, int& y, int& buttons);
+void MouseGetRelease(int button, int& count, int& x, int& y, int& buttons);
+// Service 0Bh: motion since the last call, in pixels ("mickeys"). Polls the host.
+void MouseGetMotion(int& dx, int& dy);
+// Services 7 and 8.
+void MouseSetRange(int minX, int maxX, int minY, int maxY);
+// Service 0Ch: called on every mouse event with the event mask and state.
+using MouseHandler = void (*)(uint16_t events, int buttons, int x, int y);
+void MouseSetEventHandler(uint16_t mask, MouseHandler handler);
+
+// Host side.
+void MouseSetPresent(bool present);
+bool MouseDriverPresent();
+void MouseMoveTo(int x, int y);           // absolute, clamped to the range
+void MouseButton(int button, bool down);  // counts presses and releases
+
+}  // namespace pc

@@ -1,0 +1,26 @@
+// The program's ways out and text mode.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace pc {
+
+// Thrown by Halt; the entry point catches it and returns `code`.
+struct ProgramExit {
+  int code;
+};
+
+// Runs the exit hooks (newest first, each once), then throws ProgramExit.
+[[noreturn]] void Halt(int code);
+// "Runtime error N" on stderr, then Halt(N).
+[[noreturn]] void RunError(int code);
+// Work for every way out: quit, fatal error, run-time error, window closed,
+// SIGINT, SIGTERM (e.g. erasing temporary files).
+void AddExitHook(std::function<void()> hook);
+void ClearExitHooks();  // for tests
+
+// A line of CP866 text to standard output in text mode, as UTF-8.
+void WriteLn(std::string_view cp866);
+
+}  // namespace pc
