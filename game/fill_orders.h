@@ -1,0 +1,17 @@
+// One company's fills at the month close: how much of the player's order the
+// market takes at its price, the new holdings and cash, and in December the
+// dividend.
+#pragma once
+
+#include "game/game_state.h"
+#include "game/market.h"
+
+namespace game {
+
+inline constexpr int DIVIDEND_MONTH = 12;
+
+// Company c = 1..6. Reseeds first. Runs right after MarketMove of the same
+// company and reads the volumes and market.tradable it left.
+void FillOrders(GameState& g, Market& market, int c);
+
+}  // namespace game
