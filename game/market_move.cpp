@@ -30,6 +30,13 @@ void CapSupply(Company& company, int16_t held, int64_t direction, RandomState& r
 
 }  // namespace
 
+double NewMarketPrice(double last, int dDemand, int dSupply, double p1, double p2,
+                      int sharesIssued) {
+  // A company without shares has no market.
+  if (sharesIssued == 0) return 0.0;
+  return last * (1 + (dDemand * p1 / last - dSupply * last / p2) / sharesIssued);
+}
+
 void MarketMove(GameState& g, Market& market, int c) {
   Company& company = g.company(c);
   RandomState& random = market.random;

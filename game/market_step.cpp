@@ -3,8 +3,6 @@
 #include <cmath>
 #include <span>
 
-#include "game/news_events.h"
-
 namespace game {
 
 namespace {
@@ -29,7 +27,9 @@ int DrawFactor(const NewsEvent& event, RandomState& random) {
   return Random(random, event.chanceRange) == 0 ? event.factorIfZero : event.factorElse;
 }
 
-void ApplyEvent(GameState& g, const NewsEvent& event, RandomState& random) {
+}  // namespace
+
+void ApplyNewsEvent(GameState& g, const NewsEvent& event, RandomState& random) {
   const int p = g.periodCount;
   const int g0 = DrawFactor(event, random);
   const int first = p + event.start;
@@ -59,8 +59,6 @@ void ApplyEvent(GameState& g, const NewsEvent& event, RandomState& random) {
   }
 }
 
-}  // namespace
-
 void MarketStep(GameState& g, Market& market) {
   if (g.periodCount % NEWS_PERIOD != 0) return;
   Reseed(market);
@@ -82,7 +80,7 @@ void MarketStep(GameState& g, Market& market) {
   g.lastNewsTopic = static_cast<int16_t>(e);
   g.usedEvents.set(e);
   g.currentEvent = static_cast<int16_t>(e);
-  ApplyEvent(g, *FindNewsEvent(e), market.random);
+  ApplyNewsEvent(g, *FindNewsEvent(e), market.random);
 }
 
 }  // namespace game

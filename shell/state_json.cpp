@@ -1,0 +1,119 @@
+#include "shell/state_json.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <typename Array>
+Json Numbers(const Array& values) {
+  Json out = Json::array();
+  for (const auto& v : values) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, game::Real48>) {
+      out.push_back(static_cast<double>(v));
+    } else {
+      out.push_back(v);
+    }
+  }
+  return out;
+}
+
+Json UsedEvents(const game::GameState& g) {
+  Json out = Json::array();
+  for (size_t e = 0; e < g.usedEvents.size(); ++e) {
+    if (g.usedEvents.test(e)) out.push_back(static_cast<int>(e));
+  }
+  return out;
+}
+
+Json GameJson(const game::GameState& g) {
+  Json j;
+  j["month"] = g.month;
+  j["periodCount"] = g.periodCount;
+  j["monthOfYear"] = g.monthOfYear;
+  j["monthNameIndex"] = g.monthNameIndex;
+  j["yearShown"] = g.yearShown;
+  j["timeNow"] = g.timeNow;
+  j["gameOver"] = g.gameOver;
+  j["boardDirty"] = g.boardDirty;
+  j["quotesDirty"] = g.quotesDirty;
+  j["newsUnread"] = g.newsUnread;
+  j["monthConfirmed"] = Numbers(g.monthConfirmed);
+  j["menuBusy"] = Numbers(g.menuBusy);
+  j["usedEvents"] = UsedEvents(g);
+  j["currentEvent"] = g.currentEvent;
+  j["lastNewsTopic"] = g.lastNewsTopic;
+  j["newsTopic"] = g.newsTopic;
+  j["newsCount"] = g.newsCount;
+  j["cash"] = Numbers(g.cash);
+  j["initialCash"] = g.initialCash;
+  j["capitalWindow"] = Numbers(g.capitalWindow);
+  j["initialCapital"] = g.initialCapital;
+  j["priceStep"] = g.priceStep;
+  j["quantityStep"] = g.quantityStep;
+  j["tradeCursor"] = g.tradeCursor;
+  return j;
+}
+
+Json CompanyJson(const game::Company& c) {
+  Json j;
+  j["name"] = c.name;
+  j["caption"] = c.caption;
+  j["chartName"] = c.chartName;
+  j["sharesIssued"] = c.sharesIssued;
+  j["price"] = static_cast<double>(c.price);
+  j["dividend"] = c.dividend;
+  j["priceWindow"] = Numbers(c.priceWindow);
+  j["priceShock"] = Numbers(c.priceShock);
+  j["trend"] = Numbers(c.trend);
+  j["orderMode"] = c.orderMode;
+  j["holdQty"] = c.holdQty;
+  j["holdPrice"] = c.holdPrice;
+  j["buyQty"] = c.buyQty;
+  j["buyPrice"] = c.buyPrice;
+  j["sellQty"] = c.sellQty;
+  j["sellPrice"] = c.sellPrice;
+  j["confirmedQty"] = c.confirmedQty;
+  j["supply"] = c.supply;
+  j["demand"] = c.demand;
+  j["playerBuyVolume"] = c.playerBuyVolume;
+  j["playerSellVolume"] = c.playerSellVolume;
+  j["offered"] = c.offered;
+  j["execBuyPrice"] = static_cast<double>(c.execBuyPrice);
+  j["execSellPrice"] = static_cast<double>(c.execSellPrice);
+  j["unfilledQty"] = c.unfilledQty;
+  j["lastMode"] = c.lastMode;
+  j["lastQty"] = c.lastQty;
+  j["lastPrice"] = c.lastPrice;
+  j["holdings"] = Numbers(c.holdings);
+  return j;
+}
+
+Json WindowsJson(const WindowStackDump& w) {
+  const size_t shown = std::min(static_cast<size_t>(std::max(w.depth, 0)), w.stack.size());
+  Json stack = Json::array();
+  for (size_t i = 0; i < shown; ++i) stack.push_back(w.stack[i]);
+  Json j;
+  j["current"] = w.current;
+  j["depth"] = w.depth;
+  j["stack"] = stack;
+  return j;
+}
+
+}  // namespace
+
+std::string StateToJson(const game::GameState& g, uint32_t clockHundredths,
+                        const WindowStackDump& windows) {
+  Json j;
+  j["clock"] = clockHundredths;
+  j["game"] = GameJson(g);
+  Json companies = Json::array();
+  for (const game::Company& c : g.companies) companies.push_back(CompanyJson(c));
+  j["companies"] = companies;
+  j["windows"] = WindowsJson(windows);
+  // Names are ASCII; a stray CP866 byte in a caption must not stop a dump.
+  return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
