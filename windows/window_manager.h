@@ -1,0 +1,45 @@
+// The window manager's one process-wide record: the slots, the defined list,
+// the stack, and the calls it makes upwards.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "game/game_state.h"
+#include "windows/window_table.h"
+
+namespace win {
+
+struct WindowHooks {
+  // Draws a window's content after its frame: a chart window its chart
+  // (WIN_COMPANY_CHART: company cursorRow of WIN_COMPANY_LIST), WIN_OFFERS its
+  // table, a document window its view. Empty: nothing is drawn.
+  std::function<void(WindowId)> drawContent;
+};
+
+struct WindowManager {
+  std::array<WindowSlot, WINDOW_COUNT + 1> slots{};  // 1..11; 0 unused
+  DefinedWindows defined;
+  WindowStack stack;
+  int documentButton = 0;           // panel button (1..12) lit by WIN_DOCUMENT, 0 none
+  int16_t pickedLine = 1;           // the list line picked last (ListPickCommand)
+  game::GameState* game = nullptr;  // bound by the shell at start-up
+  WindowHooks hooks;
+  bool exitHookAdded = false;  // erases the temporary files on every way out
+
+  WindowSlot& slot(WindowId w) { return slots[w]; }
+};
+
+WindowManager& Windows();
+// Back to the program's start (tests): every slot cleared, stack empty, no game.
+void ResetWindows();
+
+WindowSlot& Slot(WindowId w);
+WindowId CurrentWindow();
+// The exception shared by the table, opening and drawing operations: once the
+// game is over, WIN_TRADING and WIN_OFFERS are left alone.
+bool FrozenByGameOver(WindowId w);
+// Calls hooks.drawContent if it is set.
+void DrawContent(WindowId w);
+
+}  // namespace win

@@ -1,0 +1,137 @@
+// The eleven numbered windows: their slots, the definition table, the panel
+// buttons of the exchange picture, and the stack of open windows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/rect.h"
+#include "text/text_view.h"
+
+namespace win {
+
+using WindowId = int16_t;
+
+inline constexpr WindowId WIN_HELP = 1;
+inline constexpr WindowId WIN_DOCUMENT = 2;
+inline constexpr WindowId WIN_QUOTES = 3;
+inline constexpr WindowId WIN_TRADING = 4;
+inline constexpr WindowId WIN_COMPANY_CHART = 5;
+inline constexpr WindowId WIN_HOLDINGS_CHART = 7;
+inline constexpr WindowId WIN_CAPITAL_CHART = 8;
+inline constexpr WindowId WIN_OFFERS = 9;
+inline constexpr WindowId WIN_COMPANY_LIST = 10;
+inline constexpr WindowId WIN_PRICES_CHART = 11;
+inline constexpr WindowId WIN_FIRST = 1;
+inline constexpr WindowId WIN_LAST = 11;
+inline constexpr int WINDOW_COUNT = 11;
+
+inline constexpr uint8_t CONTENT_DRAWN = 0;
+inline constexpr uint8_t CONTENT_LIST = 1;
+inline constexpr uint8_t CONTENT_DOCUMENT = 3;
+
+inline constexpr int SHADOW = 5;  // pixels of drop shadow right of and below rect
+
+struct WindowSlot {
+  WindowId id = 0;
+  std::string title;
+  uint8_t contentKind = CONTENT_LIST;
+  pc::Rect rect;
+  bool hasVScroll = false;
+  bool hasVThumb = false;
+  bool hasHScroll = false;
+  bool hasHThumb = false;
+  int16_t titleTextColour = 15;
+  int16_t titleBackColour = 0;
+  int16_t activeStripeColour = 0;
+  pc::Rect closeBox, zoomBox, dragBar, upBox, downBox, leftBox, rightBox, vThumb, hThumb;
+  bool isOpen = false;
+  // The screen under the open window: one or two heap blocks, or a file.
+  uint8_t* saveBuffer1 = nullptr;
+  uint8_t* saveBuffer2 = nullptr;
+  uint16_t saveSize1 = 0;
+  uint16_t saveSize2 = 0;  // 0: one buffer
+  bool savedToFile = false;
+  std::string saveFilePath;  // where the file went, while savedToFile
+  text::TextView view;
+};
+
+// One row of the window definition table, as defined (before placing).
+struct WindowDefinition {
+  WindowId id;
+  uint8_t contentKind;
+  pc::Rect rect;
+  int titleLine;  // message line of the title
+  bool vScroll;   // vertical bar and thumb
+};
+inline constexpr int16_t TITLE_TEXT_COLOUR = 1;
+inline constexpr int16_t TITLE_BACK_COLOUR = 8;
+inline constexpr int16_t ACTIVE_STRIPE_COLOUR = 10;
+inline constexpr int16_t INACTIVE_STRIPE_COLOUR = 0;
+
+// In set-up order.
+inline constexpr std::array<WindowDefinition, 10> WINDOW_DEFINITIONS = {{
+    {WIN_HELP, CONTENT_DOCUMENT, {100, 100, 500, 260}, 1, true},
+    {WIN_DOCUMENT, CONTENT_DOCUMENT, {100, 70, 450, 250}, 2, true},
+    {WIN_QUOTES, CONTENT_LIST, {50, 50, 402, 152}, 3, false},
+    {WIN_TRADING, CONTENT_DRAWN, {20, 165, 470, 310}, 4, false},
+    {WIN_COMPANY_CHART, CONTENT_DRAWN, {10, 50, 510, 220}, 5, false},
+    {WIN_PRICES_CHART, CONTENT_DRAWN, {50, 100, 510, 260}, 6, false},
+    {WIN_HOLDINGS_CHART, CONTENT_DRAWN, {60, 70, 500, 260}, 7, false},
+    {WIN_CAPITAL_CHART, CONTENT_DRAWN, {30, 100, 520, 230}, 8, false},
+    {WIN_OFFERS, CONTENT_DRAWN, {40, 100, 540, 210}, 9, false},
+    {WIN_COMPANY_LIST, CONTENT_LIST, {330, 100, 530, 220}, 10, true},
+}};
+
+// The twelve panel buttons of the exchange picture, numbered 1..12.
+struct PanelButton {
+  pc::Rect rect;
+  uint8_t menuItem;
+  WindowId window;  // whose button it is; 0 none (WIN_DOCUMENT: by menu item)
+};
+inline constexpr int PANEL_BUTTON_COUNT = 12;
+inline constexpr std::array<PanelButton, PANEL_BUTTON_COUNT> PANEL_BUTTONS = {{
+    {{565, 59, 629, 76}, 0, WIN_HELP},
+    {{565, 89, 629, 108}, 1, WIN_DOCUMENT},
+    {{565, 119, 629, 136}, 2, WIN_COMPANY_LIST},
+    {{565, 149, 629, 167}, 3, WIN_PRICES_CHART},
+    {{565, 179, 629, 197}, 4, WIN_HOLDINGS_CHART},
+    {{565, 209, 629, 227}, 5, WIN_CAPITAL_CHART},
+    {{565, 239, 629, 257}, 6, WIN_OFFERS},
+    {{565, 270, 629, 288}, 7, WIN_DOCUMENT},
+    {{565, 299, 629, 317}, 8, WIN_DOCUMENT},
+    {{565, 327, 629, 344}, 9, 0},
+    {{403, 327, 467, 345}, 10, WIN_QUOTES},
+    {{486, 327, 549, 345}, 11, WIN_TRADING},
+}};
+inline constexpr uint8_t BUTTON_LIT_COLOUR = 10;
+
+struct DefinedWindows {
+  int16_t count = 0;
+  std::array<WindowId, WINDOW_COUNT> ids{};
+};
+
+// entries[1..depth], bottom first; currentWindow is entries[depth] or 0.
+struct WindowStack {
+  int16_t depth = 0;
+  std::array<WindowId, WINDOW_COUNT + 1> entries{};
+  WindowId currentWindow = 0;
+};
+// A full stack (which the commands never make) ignores the push.
+void Push(WindowStack& stack, WindowId w);
+void Pop(WindowStack& stack);
+
+bool ValidWindow(WindowId w);  // 1..11
+bool IsDefined(WindowId w);
+
+void ClearWindowSlots(WindowId first, WindowId last);
+// Reads "message.txt" for the titles and defines and places every window.
+void SetUpWindowTable();
+void DefineWindow(WindowId w, uint8_t contentKind, pc::Rect rect, std::string_view title,
+                  int16_t titleTextColour, int16_t titleBackColour, bool vScroll, bool vThumb,
+                  bool hScroll, bool hThumb, int16_t activeStripeColour);
+void PlaceWindow(WindowId w, int x1, int y1, int x2, int y2);
+
+}  // namespace win
