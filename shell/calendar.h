@@ -1,0 +1,25 @@
+// The calendar strip at the bottom of the exchange picture and the idle
+// pass's clock tick. The calendar moves only with the month close.
+#pragma once
+
+#include <array>
+
+namespace shell {
+
+// Month names 1..12 (UTF-8; drawn in CP866). Entry 0 is unused.
+extern const std::array<const char*, 13> MONTH_NAMES;
+
+// Start-up: monthOfYear 0, January, 1993; then one month and one year step.
+void StartCalendar();
+// One month step of the display (start-up and every month close).
+void AdvanceMonth();
+// One year step (start-up, and the tick after a December close).
+void AdvanceYear();
+// Every pass without input: the quotes refresh and the year roll-over.
+void ClockTick();
+// The quotes columns again after a month close, unless a window covers them.
+void RefreshQuotes();
+// True when a window above the two permanent ones overlaps WIN_QUOTES.
+bool QuotesCovered();
+
+}  // namespace shell

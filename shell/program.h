@@ -1,0 +1,14 @@
+// The program itself: start-up and the main loop, whatever host it runs on.
+#pragma once
+
+namespace shell {
+
+// Runs the whole program on the host in force. It leaves only through
+// pc::Halt / pc::RunError (pc::ProgramExit), which the entry point catches.
+void RunProgram();
+
+// The parts, for tests and the headless runner.
+void StartUp();
+void MainLoopPass();  // one pass: input pass or idle pass
+
+}  // namespace shell
