@@ -1,0 +1,100 @@
+#include "platform/picture.h"
+
+#include "platform/dos_file.h"
+#include "platform/ega.h"
+#include "platform/graph.h"
+#include "platform/heap.h"
+
+namespace pc {
+
+namespace {
+
+// Where the next output byte goes: plane, then column, then row.
+struct PlaneCursor {
+  int rows;
+  int plane = 0;
+  int column = 0;
+  int row = 0;
+
+  bool Full() const { return plane == PICTURE_PLANES; }
+  uint16_t Offset() const { return static_cast<uint16_t>(BYTES_PER_ROW * row + column); }
+  void Advance() {
+    if (++row < rows) return;
+    row = 0;
+    if (++column < PICTURE_COLUMNS) return;
+    column = 0;
+    if (++plane < PICTURE_PLANES) SetMapMask(static_cast<uint8_t>(1u << plane));
+  }
+};
+
+}  // namespace
+
+uint32_t DecodePicture(const uint8_t* data, size_t size, uint16_t segment, int rows) {
+  PlaneCursor out{rows};
+  uint32_t written = 0;
+  SetMapMask(1);
+  size_t i = 0;
+  while (i < size && !out.Full()) {
+    const uint8_t count = data[i++];
+    const int n = count & ~PICTURE_REPEAT_BIT;
+    if (n == 0) break;  // an empty run: damaged data, nothing sensible follows
+    if (count & PICTURE_REPEAT_BIT) {
+      if (i == size) break;
+      const uint8_t value = data[i++];
+      for (int k = 0; k < n && !out.Full(); ++k, ++written) {
+        VideoWrite(segment, out.Offset(), value);
+        out.Advance();
+      }
+    } else {
+      for (int k = 0; k < n && i < size && !out.Full(); ++k, ++written) {
+        VideoWrite(segment, out.Offset(), data[i++]);
+        out.Advance();
+      }
+    }
+  }
+  return written;
+}
+
+void LoadPicture(std::string_view fileName, int page, uint8_t& status) {
+  DosFile file;
+  if (Reset(file, fileName) != 0) {
+    status = PICTURE_CANNOT_OPEN;
+    return;
+  }
+  // The whole size counts: cutting it to 16 bits would load a large picture
+  // as garbage. A file shorter than its header has no data to read.
+  const uint32_t fileSize = FileSize(file);
+  if (fileSize < PICTURE_HEADER_SIZE) {
+    Close(file);
+    status = PICTURE_READ_ERROR;
+    return;
+  }
+  Seek(file, PICTURE_HEADER_SIZE);
+  const size_t size = fileSize - PICTURE_HEADER_SIZE;
+  if (MaxAvail() <= size) {
+    Close(file);
+    status = PICTURE_NO_MEMORY;
+    return;
+  }
+  const size_t blockSize = size == 0 ? 1 : size;  // an empty picture still takes a block
+  auto* block = static_cast<uint8_t*>(GetMem(blockSize));
+  size_t got = 0;
+  BlockRead(file, block, size, &got);
+  if (got != size) {
+    FreeMem(block, blockSize);
+    Close(file);
+    status = PICTURE_READ_ERROR;
+    return;
+  }
+  Close(file);
+  status = PICTURE_LOADED;
+
+  const bool egaHigh = BiosVideoMode() == VIDEO_MODE_EGA_HI;
+  const int rows = egaHigh ? PICTURE_ROWS : PICTURE_ROWS_LOW;
+  const uint16_t segment = page == 0 ? SEG_PAGE0 : (egaHigh ? SEG_PAGE1 : PICTURE_SEG_PAGE1_LOW);
+  DecodePicture(block, size, segment, rows);
+  PutPixel(0, 0, GetPixel(0, 0));
+  FreeMem(block, blockSize);
+}
+
+}  // namespace pc
