@@ -19,6 +19,20 @@ TOP = 27      # capital height 21 plus room for the accents above it
 BOTTOM = -7   # the deepest descender
 DIGIT_SQUEEZE = 0.8  # four digits of a year must fit the calendar's year bar
 LAST_CODE = 0xF1
+HEADER = """\
+# The stroked font "RussFont.Fnt" (the calendar's month names and years).
+# Font units, y up from the baseline at 0. "top", "baseline" and "bottom" are
+# the font's distances from the origin to the top of a capital (with room for
+# accents), to the baseline and to the bottom of a descender; "description"
+# is the text in the file's header.
+# "glyph XX ADVANCE" (hex code in code page 866, then the character for
+# reading) starts a glyph; each indented line below it is one stroke: a move
+# to the first point and lines through the rest. Codes without strokes are
+# blanks. Imported from the Hershey fonts (see data/README.md) by
+# tools/import/hershey_to_strokes.py.
+"""
+CREDIT = ("RUSS stroked font. The Hershey Fonts were originally created by "
+          "Dr. A. V. Hershey while working at the U. S. National Bureau of Standards.")
 
 
 def load_jhf(path):
@@ -122,7 +136,9 @@ def main():
     hershey = sys.argv[1] if len(sys.argv) > 1 else "/usr/share/hershey-fonts"
     glyphs = build(hershey)
     space = glyphs[32][0]
+    print(HEADER, end="")
     print("name RUSS")
+    print("description " + CREDIT)
     print(f"top {TOP}")
     print("baseline 0")
     print(f"bottom {BOTTOM}")

@@ -1,0 +1,34 @@
+#include "platform/stroked_font.h"
+
+#include <cstdint>
+#include <string>
+
+#include "platform/cp866.h"
+#include "platform/dos_file.h"
+#include "platform/graph.h"
+#include "platform/heap.h"
+#include "platform/system.h"
+
+namespace pc {
+
+namespace {
+// A fatal end is a failure, so it must not report success.
+constexpr int EXIT_FATAL = 1;
+}  // namespace
+
+void LoadStrokedFont() {
+  DosFile file;
+  if (int error = Reset(file, STROKED_FONT_FILE_NAME); error != 0) RunError(error);
+  const uint32_t size = FileSize(file);
+  auto* block = static_cast<uint8_t*>(GetMem(size));
+  BlockRead(file, block, size);
+  if (RegisterBGIfont(block, size) < 0) {
+    static const std::string message = Cp866("файл RussFont.Fnt не найден");
+    RestoreCrtMode();
+    WriteLn(message);
+    Halt(EXIT_FATAL);
+  }
+  Close(file);
+}
+
+}  // namespace pc

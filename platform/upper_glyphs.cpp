@@ -1,0 +1,11 @@
+#include "platform/upper_glyphs.h"
+
+#include "platform/graph.h"
+
+namespace pc {
+
+void InstallUpperGlyphs() {
+  SetUpperGlyphTable(UpperGlyphs);
+}
+
+}  // namespace pc

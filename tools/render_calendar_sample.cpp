@@ -1,0 +1,143 @@
+// Renders the calendar's texts - every month name and the years of a game -
+// as the calendar draws them (stroked font 1 at 2/3 across and 1/2 up, colour
+// 2 over bars of colour 5, game palette) to an indexed PNG, to judge the font.
+//
+//   render_calendar_sample [--scale N] DATA_DIR OUT.png
+//
+// The font is loaded from DATA_DIR by the program's own loader.
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/cp866.h"
+#include "platform/ega.h"
+#include "platform/graph.h"
+#include "platform/heap.h"
+#include "platform/palettes.h"
+#include "platform/stroked_font.h"
+#include "platform/system.h"
+
+namespace {
+
+// The calendar's own sample texts; the calendar keeps the real table.
+const char* const MONTHS[] = {"январь", "февраль", "март",     "апрель",  "май",    "июнь",
+                              "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь"};
+const char* const YEARS[] = {"1993", "1994", "1995", "1996", "1997"};
+
+// Geometry of the calendar, relative to where its text is drawn: the month
+// at (105, 323) over the bar (105, 326)-(210, 341), the year at (220, 324)
+// over (220, 327)-(265, 341).
+constexpr int MONTH_BAR_TOP = 3, MONTH_BAR_WIDTH = 105, MONTH_BAR_BOTTOM = 18;
+constexpr int YEAR_BAR_TOP = 3, YEAR_BAR_WIDTH = 45, YEAR_BAR_BOTTOM = 17;
+
+constexpr int TEXT_COLOUR = 2;
+constexpr int BAR_COLOUR = 5;
+constexpr int STRIP_COLOUR = 10;  // the board's bottom strip
+
+constexpr int MARGIN = 8;
+constexpr int COLUMNS = 3;
+constexpr int CELL_WIDTH = 115;
+constexpr int CELL_HEIGHT = 24;
+constexpr int YEAR_CELL_WIDTH = 55;
+constexpr int WIDTH = 2 * MARGIN + (COLUMNS - 1) * CELL_WIDTH + MONTH_BAR_WIDTH + 1;
+constexpr int HEIGHT = 2 * MARGIN + 5 * CELL_HEIGHT - 5;
+
+void CalendarStyle() {
+  pc::SetColor(TEXT_COLOUR);
+  pc::SetTextStyle(pc::STROKED_FONT_RUSS, pc::HORIZ_DIR, pc::USER_CHAR_SIZE);
+  pc::SetUserCharSize(2, 3, 1, 2);
+  pc::SetFillStyle(pc::SOLID_FILL, BAR_COLOUR);
+}
+
+void DrawSample() {
+  pc::SetFillStyle(pc::SOLID_FILL, STRIP_COLOUR);
+  pc::Bar(0, 0, WIDTH - 1, HEIGHT - 1);
+  CalendarStyle();
+  for (int i = 0; i < 12; ++i) {
+    const int x = MARGIN + (i % COLUMNS) * CELL_WIDTH;
+    const int y = MARGIN + (i / COLUMNS) * CELL_HEIGHT;
+    pc::Bar(x, y + MONTH_BAR_TOP, x + MONTH_BAR_WIDTH, y + MONTH_BAR_BOTTOM);
+    pc::OutTextXY(x, y, pc::Cp866(MONTHS[i]));
+  }
+  for (int i = 0; i < 5; ++i) {
+    const int x = MARGIN + i * YEAR_CELL_WIDTH;
+    const int y = MARGIN + 4 * CELL_HEIGHT;
+    pc::Bar(x, y + YEAR_BAR_TOP, x + YEAR_BAR_WIDTH, y + YEAR_BAR_BOTTOM);
+    pc::OutTextXY(x, y, YEARS[i]);
+  }
+  pc::SetTextStyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
+}
+
+bool WritePng(const std::string& path, int scale) {
+  std::vector<uint8_t> page(size_t(pc::SCREEN_WIDTH) * pc::SCREEN_HEIGHT);
+  pc::RenderPage(0, page.data());
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, WIDTH * scale, HEIGHT * scale, 8, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[16];
+  for (int i = 0; i < 16; ++i) {
+    const uint32_t rgb = pc::EgaColourRgb(pc::Ega().palette[i]);
+    palette[i] = png_color{png_byte(rgb >> 16), png_byte(rgb >> 8), png_byte(rgb)};
+  }
+  png_set_PLTE(png, info, palette, 16);
+  png_write_info(png, info);
+  std::vector<png_byte> row(size_t(WIDTH) * scale);
+  for (int y = 0; y < HEIGHT * scale; ++y) {
+    for (int x = 0; x < WIDTH * scale; ++x)
+      row[size_t(x)] = page[size_t(y / scale) * pc::SCREEN_WIDTH + size_t(x / scale)];
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(file) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int scale = 3;
+  int arg = 1;
+  if (argc > 2 && std::string(argv[1]) == "--scale") {
+    scale = std::atoi(argv[2]);
+    arg = 3;
+  }
+  if (argc - arg != 2 || scale < 1 || scale > 8) {
+    std::cerr << "usage: render_calendar_sample [--scale 1..8] DATA_DIR OUT.png\n";
+    return 2;
+  }
+  // Named from where the tool was started, before it moves to the data.
+  const std::string out = std::filesystem::absolute(argv[arg + 1]).string();
+  if (chdir(argv[arg]) != 0) {
+    std::cerr << "render_calendar_sample: no directory " << argv[arg] << "\n";
+    return 2;
+  }
+  try {
+    pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
+    pc::InitGraph();
+    pc::SetGamePalette();
+    pc::LoadStrokedFont();
+    DrawSample();
+  } catch (const pc::ProgramExit& e) {
+    return e.code;
+  }
+  if (!WritePng(out, scale)) {
+    std::cerr << "render_calendar_sample: cannot write " << out << "\n";
+    return 1;
+  }
+  return 0;
+}
