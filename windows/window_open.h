@@ -44,5 +44,7 @@ int SaveRows(const WindowSlot& slot);
 // Text mode, the report lines while the message-line flag is set, exit status 1.
 [[noreturn]] void FatalError(int code, std::string_view text);
 [[noreturn]] void FatalBadWindow();  // error 4
+// The report text of fatal error 4, 5 or 6 (CP866).
+const std::string& WindowErrorText(int code);
 
 }  // namespace win

@@ -107,6 +107,8 @@ inline constexpr std::array<PanelButton, PANEL_BUTTON_COUNT> PANEL_BUTTONS = {{
     {{486, 327, 549, 345}, 11, WIN_TRADING},
 }};
 inline constexpr uint8_t BUTTON_LIT_COLOUR = 10;
+// The panel button (1..12) of window w when `menuItem` opened it; 0 none.
+int PanelButtonOf(WindowId w, uint8_t menuItem);
 
 struct DefinedWindows {
   int16_t count = 0;
@@ -124,6 +126,7 @@ void Push(WindowStack& stack, WindowId w);
 void Pop(WindowStack& stack);
 
 bool ValidWindow(WindowId w);  // 1..11
+bool IsChartWindow(WindowId w);
 bool IsDefined(WindowId w);
 
 void ClearWindowSlots(WindowId first, WindowId last);

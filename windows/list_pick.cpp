@@ -1,0 +1,100 @@
+#include <cmath>
+
+#include "platform/clock.h"
+#include "platform/mouse.h"
+#include "text/scrolling.h"
+#include "text/text_draw.h"
+#include "windows/dispatch.h"
+#include "windows/input_state.h"
+#include "windows/window_frame.h"
+#include "windows/window_manager.h"
+#include "windows/window_open.h"
+
+namespace win {
+namespace {
+
+constexpr uint32_t HUNDREDTHS_PER_DAY = 24u * 360000u;
+constexpr int32_t SECOND_PRESS_WAIT = 30;  // hundredths
+constexpr int32_t PICK_WITHIN = 400;
+
+// Hundredths since `t0`, across midnight.
+int32_t Since(uint32_t t0) {
+  const uint32_t now = pc::TimeOfDayHundredths();
+  return static_cast<int32_t>(now >= t0 ? now - t0 : now + HUNDREDTHS_PER_DAY - t0);
+}
+
+bool LeftButtonDown() {
+  int x, y, buttons;
+  pc::MouseGetState(x, y, buttons);
+  return (buttons & pc::MOUSE_LEFT_DOWN) != 0;
+}
+
+void OpenCompanyChart() {
+  ActivateWindow(WIN_COMPANY_CHART);
+  uint8_t status;
+  SaveWindowBackground(WIN_COMPANY_CHART, status);
+  DrawWindowFrame(WIN_COMPANY_CHART);
+  DrawContent(WIN_COMPANY_CHART);
+}
+
+void MoveListCursor(WindowId w, int16_t picked) {
+  WindowSlot& s = Slot(w);
+  text::TextView& v = s.view;
+  for (int i = picked; i < v.cursorRow; ++i) text::PrevLine(v, v.cursorLine);
+  for (int i = v.cursorRow; i < picked; ++i) text::NextLine(v, v.cursorLine);
+  if (v.cursorHighlight) text::InvertCursorRow(w);
+  v.cursorRow = picked;
+  if (v.cursorHighlight) text::InvertCursorRow(w);
+  if (s.hasVScroll && s.hasVThumb) text::PlaceThumb(w);
+}
+
+}  // namespace
+
+bool IsSecondClick(uint32_t pressTime) {
+  if (Input().mousePresent) {
+    while (LeftButtonDown()) {
+    }
+    while (!LeftButtonDown() && Since(pressTime) <= SECOND_PRESS_WAIT) {
+    }
+  }
+  return Since(pressTime) < PICK_WITHIN;
+}
+
+int16_t PickListLine(WindowId w, int y) {
+  const WindowSlot& s = Slot(w);
+  const text::TextView& v = s.view;
+  const int h = text::LINE_HEIGHT;
+  const int bottom = s.hasHScroll ? 16 : 2;
+  int line = static_cast<int>(std::trunc(static_cast<double>(y - s.rect.y1 - h + 5) / h));
+  const int last =
+      static_cast<int>(std::trunc(static_cast<double>(s.rect.y2 - s.rect.y1 - 22 - bottom) / h));
+  if (line > last) line = last;
+  const game::GameState* g = Windows().game;
+  const bool second = IsSecondClick(g ? static_cast<uint32_t>(g->timeNow) : 0);
+  Input().listPickAction = line != v.cursorRow ? LIST_MOVE_CURSOR
+                           : second            ? LIST_OPEN_CHART
+                                               : LIST_NOTHING;
+  if (line == 0) line = 1;
+  if (v.topLine - 1 + line > v.lineCount) line = v.cursorRow;
+  return static_cast<int16_t>(line);
+}
+
+void ListPickCommand() {
+  const WindowId w = CurrentWindow();
+  if (w == 0 || !Slot(w).view.hasContent) return;
+  WindowManager& m = Windows();
+  InputState& in = Input();
+  if (!in.keyRead) m.pickedLine = PickListLine(w, in.pointerY);
+  const bool isList = Slot(w).contentKind == CONTENT_LIST;
+  if (in.listPickAction == LIST_OPEN_CHART && isList) {
+    pc::MouseHideCursor();
+    OpenCompanyChart();
+    pc::MouseShowCursor();
+  } else if (in.listPickAction == LIST_MOVE_CURSOR && isList) {
+    pc::MouseHideCursor();
+    MoveListCursor(w, m.pickedLine);
+    pc::MouseShowCursor();
+  }
+}
+
+}  // namespace win

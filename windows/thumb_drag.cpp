@@ -1,0 +1,85 @@
+#include "platform/graph.h"
+#include "platform/heap.h"
+#include "platform/mouse.h"
+#include "windows/input_state.h"
+#include "windows/window_frame.h"
+#include "windows/window_manager.h"
+
+namespace win {
+namespace {
+
+constexpr uint8_t CHECKERBOARD[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+constexpr int THUMB_HEIGHT = 10;  // bottom row minus top row
+
+// The screen under the thumb while it is being dragged.
+struct Underlay {
+  void* image = nullptr;
+  uint32_t size = 0;
+};
+
+void SaveUnder(Underlay& u, int x1, int y1, int x2, int y2) {
+  u.size = pc::ImageSize(x1, y1, x2, y2);
+  u.image = pc::GetMem(u.size);
+  pc::GetImage(x1, y1, x2, y2, u.image);
+}
+
+void PutBack(Underlay& u, int x1, int y1) {
+  pc::PutImage(x1, y1, u.image, pc::COPY_PUT);
+  pc::FreeMem(u.image, u.size);
+  u.image = nullptr;
+}
+
+}  // namespace
+
+void DragVThumb(WindowId w, int x1, int y1, int x2, int y2) {
+  WindowSlot& s = Slot(w);
+  const int top = s.rect.y1 + 34;
+  const int bottom = s.rect.y2 - 16;  // lowest bottom edge of the thumb
+  pc::SetFillPattern(CHECKERBOARD, 15);
+  pc::SetFillStyle(pc::USER_FILL, 0);
+  pc::Bar(x1, y1, x2, y2);
+  Underlay under;
+  SaveUnder(under, x1, y1, x2, y2);
+  DrawThumb(x1, y1, x2, y2);
+
+  const bool mouse = Input().mousePresent;
+  bool buttonDown = true;
+  int dx = 0, dy = 0;
+  if (mouse) pc::MouseGetMotion(dx, dy);
+  while (buttonDown) {
+    // Without a driver nothing can hold the button.
+    buttonDown = false;
+    dy = 0;
+    if (mouse) {
+      int px, py, buttons;
+      pc::MouseGetState(px, py, buttons);
+      buttonDown = (buttons & pc::MOUSE_LEFT_DOWN) != 0;
+      pc::MouseGetMotion(dx, dy);
+    }
+    if (dy == 0) continue;
+    PutBack(under, x1, y1);
+    bool limited = false;
+    if (y1 + dy < top) {
+      y1 = top;
+      y2 = top + THUMB_HEIGHT;
+      limited = true;
+    }
+    if (y2 + dy > bottom) {
+      y2 = bottom;
+      y1 = bottom - THUMB_HEIGHT;
+      limited = true;
+    }
+    if (!limited) {
+      y1 += dy;
+      y2 += dy;
+    }
+    SaveUnder(under, x1, y1, x2, y2);
+    DrawThumb(x1, y1, x2, y2);
+  }
+  PutBack(under, x1, y1);
+  DrawThumb(x1, y1, x2, y2);
+  s.vThumb.y1 = static_cast<int16_t>(y1);
+  s.vThumb.y2 = static_cast<int16_t>(y2);
+}
+
+}  // namespace win

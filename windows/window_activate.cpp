@@ -1,0 +1,97 @@
+#include <array>
+#include <utility>
+
+#include "platform/ega.h"
+#include "platform/graph.h"
+#include "platform/mouse.h"
+#include "windows/adapter_reset.h"
+#include "windows/input_state.h"
+#include "windows/window_frame.h"
+#include "windows/window_manager.h"
+#include "windows/window_open.h"
+
+namespace win {
+namespace {
+
+// The menu commands' busy flags, by window.
+constexpr std::array<std::pair<WindowId, int>, 7> BUSY_FLAGS = {{
+    {WIN_HELP, game::BUSY_HELP},
+    {WIN_DOCUMENT, game::BUSY_DOCUMENT},
+    {WIN_COMPANY_LIST, game::BUSY_COMPANY_LIST},
+    {WIN_PRICES_CHART, game::BUSY_PRICES_CHART},
+    {WIN_HOLDINGS_CHART, game::BUSY_HOLDINGS_CHART},
+    {WIN_CAPITAL_CHART, game::BUSY_CAPITAL_CHART},
+    {WIN_OFFERS, game::BUSY_OFFERS},
+}};
+
+// Copies button `button`'s area between the pages: (x2 - x1 + 1) div 8 + 1
+// bytes from byte x1 div 8 of every row y1..y2.
+void CopyButton(int button, uint16_t fromSegment, uint16_t toSegment) {
+  const pc::Rect& r = PANEL_BUTTONS[button - 1].rect;
+  CopyPageBytes(fromSegment, toSegment, r.y1, r.y2, r.x1 / 8, (r.x2 - r.x1 + 1) / 8 + 1);
+}
+
+int LitButton(WindowId w) {
+  return w == WIN_DOCUMENT ? Windows().documentButton : PanelButtonOf(w, 0);
+}
+
+}  // namespace
+
+void ActivateWindow(WindowId w) {
+  if (FrozenByGameOver(w)) return;
+  WindowManager& m = Windows();
+  if (!ValidWindow(w) || (m.stack.depth > 0 && !IsDefined(w))) {
+    FatalError(FATAL_NO_SUCH_WINDOW, WindowErrorText(FATAL_NO_SUCH_WINDOW));
+  }
+  Push(m.stack, w);
+  Slot(w).isOpen = true;
+  Input().inputTarget = TARGET_WINDOW;
+  Input().windowPart = PART_NONE;
+
+  const int button = PanelButtonOf(w, Input().menuItem);
+  if (w == WIN_DOCUMENT) m.documentButton = button;
+  if (button == 0) return;
+  // Page 1 keeps the unlit face for the close.
+  CopyButton(button, pc::SEG_PAGE0, pc::SEG_PAGE1);
+  if (w != WIN_QUOTES && w != WIN_TRADING) {
+    const pc::Rect& r = PANEL_BUTTONS[button - 1].rect;
+    pc::SetFillStyle(pc::SOLID_FILL, BUTTON_LIT_COLOUR);
+    pc::Bar(r.x1, r.y1, r.x2, r.y2);
+  }
+}
+
+void DeactivateWindow(WindowId w) {
+  if (!ValidWindow(w)) FatalBadWindow();
+  Slot(w).isOpen = false;
+  const int button = LitButton(w);
+  if (button != 0) {
+    CopyButton(button, pc::SEG_PAGE1, pc::SEG_PAGE0);
+    if (w == WIN_DOCUMENT) {
+      uint8_t& item = Input().menuItem;
+      if (item == 1 || item == 7 || item == 8) item = MENU_NONE;
+    }
+  }
+  if (game::GameState* g = Windows().game) {
+    for (const auto& [window, flag] : BUSY_FLAGS) {
+      if (window == w) g->menuBusy[flag] = false;
+    }
+  }
+}
+
+void CloseCurrentWindow() {
+  WindowManager& m = Windows();
+  if (m.stack.depth == 0) return;
+  pc::MouseHideCursor();
+  const WindowId closing = m.stack.currentWindow;
+  RestoreWindowBackground(closing);
+  DeactivateWindow(closing);
+  Pop(m.stack);
+  const WindowId now = m.stack.currentWindow;
+  if (now != 0) {
+    if (IsChartWindow(now)) DrawContent(now);
+    DrawTitleBar(now, ACTIVE_STRIPE_COLOUR);
+  }
+  pc::MouseShowCursor();
+}
+
+}  // namespace win

@@ -1,0 +1,32 @@
+#include "windows/window_manager.h"
+
+namespace win {
+
+WindowManager& Windows() {
+  static WindowManager manager;
+  return manager;
+}
+
+void ResetWindows() {
+  Windows() = WindowManager{};
+  ClearWindowSlots(WIN_FIRST, WIN_LAST);
+}
+
+WindowSlot& Slot(WindowId w) {
+  return Windows().slots[w];
+}
+
+WindowId CurrentWindow() {
+  return Windows().stack.currentWindow;
+}
+
+bool FrozenByGameOver(WindowId w) {
+  const game::GameState* g = Windows().game;
+  return g != nullptr && g->gameOver && (w == WIN_TRADING || w == WIN_OFFERS);
+}
+
+void DrawContent(WindowId w) {
+  if (Windows().hooks.drawContent) Windows().hooks.drawContent(w);
+}
+
+}  // namespace win
