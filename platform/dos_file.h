@@ -29,6 +29,8 @@ struct DosFile {
   bool text = false;
   bool forInput = false;
   bool forOutput = false;
+  // stdio needs a seek between a read and a write on the same stream.
+  uint8_t lastAccess = 0;  // 0 none or seek, 1 read, 2 write
 };
 
 // Byte files. Return 0 or the DOS error number.

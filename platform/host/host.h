@@ -29,6 +29,8 @@ class Host {
 
 // The host in force; a do-nothing host with a real clock until one is set.
 Host& CurrentHost();
-void SetHost(Host* host);
+void SetHost(Host* host);  // nullptr: back to the do-nothing host
+// True while no host is set: no input can ever arrive.
+bool UsingDefaultHost();
 
 }  // namespace pc

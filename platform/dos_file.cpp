@@ -1,0 +1,253 @@
+#include "platform/dos_file.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cerrno>
+#include <string>
+
+#include "platform/system.h"
+
+namespace pc {
+namespace {
+
+inline constexpr int TEXT_END_OF_FILE = 0x1A;  // Ctrl+Z ends a text file
+inline constexpr uint8_t ACCESS_READ = 1;
+inline constexpr uint8_t ACCESS_WRITE = 2;
+
+std::string DirectoryOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int DosError(int err, const std::string& path) {
+  switch (err) {
+    case ENOENT:
+      return IsDirectory(DirectoryOf(path)) ? DOS_FILE_NOT_FOUND : DOS_PATH_NOT_FOUND;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+      return DOS_PATH_NOT_FOUND;
+    case EMFILE:
+    case ENFILE:
+      return DOS_TOO_MANY_FILES;
+    default:
+      return DOS_ACCESS_DENIED;
+  }
+}
+
+bool SameNameIgnoringCase(const char* a, const std::string& b) {
+  size_t i = 0;
+  for (; a[i] && i < b.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return !a[i] && i == b.size();
+}
+
+// DOS names know no case: an existing file whose name differs only in case
+// is the file asked for.
+std::string FindIgnoringCase(const std::string& path) {
+  std::string dir = DirectoryOf(path);
+  size_t slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  DIR* d = opendir(dir.c_str());
+  if (!d) return path;
+  std::string found = path;
+  while (dirent* e = readdir(d)) {
+    if (SameNameIgnoringCase(e->d_name, name)) {
+      found = slash == std::string::npos ? e->d_name : path.substr(0, slash + 1) + e->d_name;
+      break;
+    }
+  }
+  closedir(d);
+  return found;
+}
+
+std::FILE* OpenExisting(const std::string& path, const char* mode) {
+  std::FILE* f = std::fopen(path.c_str(), mode);
+  if (f || errno != ENOENT) return f;
+  std::string other = FindIgnoringCase(path);
+  if (other == path) {
+    errno = ENOENT;
+    return nullptr;
+  }
+  return std::fopen(other.c_str(), mode);
+}
+
+void CloseQuietly(DosFile& f) {
+  if (f.handle) std::fclose(f.handle);
+  f = DosFile{};
+}
+
+int Open(DosFile& f, std::string_view pathView, bool text, bool create) {
+  CloseQuietly(f);
+  std::string path(pathView);
+  if (IsDirectory(path)) return DOS_ACCESS_DENIED;
+  std::FILE* handle = nullptr;
+  bool writable = !text;
+  if (create) {
+    handle = std::fopen(path.c_str(), "w+b");
+  } else if (text) {
+    handle = OpenExisting(path, "rb");
+  } else {
+    handle = OpenExisting(path, "r+b");
+    // A file we may only read (an installed data file) still opens for reading.
+    if (!handle && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+      handle = OpenExisting(path, "rb");
+      writable = false;
+    }
+  }
+  if (!handle) return DosError(errno, path);
+  f.handle = handle;
+  f.path = path;
+  f.text = text;
+  f.forInput = true;
+  f.forOutput = writable;
+  return 0;
+}
+
+void RequireOpen(const DosFile& f) {
+  if (!f.handle) RunError(DOS_FILE_NOT_OPEN);
+}
+
+// stdio's rule for update streams: a seek between reading and writing.
+void Switch(DosFile& f, uint8_t access) {
+  if (f.lastAccess != 0 && f.lastAccess != access) std::fseek(f.handle, 0, SEEK_CUR);
+  f.lastAccess = access;
+}
+
+long Tell(DosFile& f) {
+  long position = std::ftell(f.handle);
+  if (position < 0) RunError(DOS_DISK_READ_ERROR);
+  return position;
+}
+
+}  // namespace
+
+int Reset(DosFile& f, std::string_view path) {
+  return Open(f, path, false, false);
+}
+
+int Rewrite(DosFile& f, std::string_view path) {
+  return Open(f, path, false, true);
+}
+
+int ResetText(DosFile& f, std::string_view path) {
+  return Open(f, path, true, false);
+}
+
+void BlockRead(DosFile& f, void* buffer, size_t count, size_t* result) {
+  RequireOpen(f);
+  if (!f.forInput) RunError(DOS_NOT_OPEN_FOR_INPUT);
+  Switch(f, ACCESS_READ);
+  size_t n = count ? std::fread(buffer, 1, count, f.handle) : 0;
+  if (result) {
+    *result = n;
+  } else if (n < count) {
+    RunError(DOS_DISK_READ_ERROR);
+  }
+}
+
+void BlockWrite(DosFile& f, const void* buffer, size_t count, size_t* result) {
+  RequireOpen(f);
+  if (!f.forOutput) RunError(DOS_NOT_OPEN_FOR_OUTPUT);
+  Switch(f, ACCESS_WRITE);
+  size_t n = count ? std::fwrite(buffer, 1, count, f.handle) : 0;
+  if (result) {
+    *result = n;
+  } else if (n < count) {
+    RunError(DOS_DISK_WRITE_ERROR);
+  }
+}
+
+void Seek(DosFile& f, uint32_t position) {
+  RequireOpen(f);
+  if (std::fseek(f.handle, static_cast<long>(position), SEEK_SET) != 0) {
+    RunError(DOS_DISK_READ_ERROR);
+  }
+  f.lastAccess = 0;
+}
+
+uint32_t FileSize(DosFile& f) {
+  RequireOpen(f);
+  long position = Tell(f);
+  if (std::fseek(f.handle, 0, SEEK_END) != 0) RunError(DOS_DISK_READ_ERROR);
+  long size = Tell(f);
+  if (std::fseek(f.handle, position, SEEK_SET) != 0) RunError(DOS_DISK_READ_ERROR);
+  f.lastAccess = 0;
+  return static_cast<uint32_t>(size);
+}
+
+uint32_t FilePos(DosFile& f) {
+  RequireOpen(f);
+  return static_cast<uint32_t>(Tell(f));
+}
+
+void Close(DosFile& f) {
+  RequireOpen(f);
+  bool output = f.forOutput;
+  int rc = std::fclose(f.handle);
+  f = DosFile{};
+  if (rc != 0) RunError(output ? DOS_DISK_WRITE_ERROR : DOS_DISK_READ_ERROR);
+}
+
+bool Eof(DosFile& f) {
+  RequireOpen(f);
+  if (!f.text) return FilePos(f) >= FileSize(f);
+  Switch(f, ACCESS_READ);
+  int c = std::getc(f.handle);
+  if (c == EOF) {
+    if (std::ferror(f.handle)) RunError(DOS_DISK_READ_ERROR);
+    return true;
+  }
+  std::ungetc(c, f.handle);
+  return c == TEXT_END_OF_FILE;
+}
+
+int ReadLn(DosFile& f, std::string& line, size_t maxLength) {
+  line.clear();
+  if (!f.handle) return DOS_FILE_NOT_OPEN;
+  if (!f.forInput) return DOS_NOT_OPEN_FOR_INPUT;
+  Switch(f, ACCESS_READ);
+  for (;;) {
+    int c = std::getc(f.handle);
+    if (c == EOF) break;
+    if (c == TEXT_END_OF_FILE) {
+      std::ungetc(c, f.handle);
+      break;
+    }
+    if (c == '\n') break;
+    if (c == '\r') {
+      int next = std::getc(f.handle);
+      if (next != '\n' && next != EOF) std::ungetc(next, f.handle);
+      break;
+    }
+    if (line.size() < maxLength) line.push_back(static_cast<char>(c));
+  }
+  return std::ferror(f.handle) ? DOS_DISK_READ_ERROR : 0;
+}
+
+int Erase(std::string_view pathView) {
+  std::string path(pathView);
+  if (IsDirectory(path)) return DOS_ACCESS_DENIED;
+  if (std::remove(path.c_str()) != 0) return DosError(errno, path);
+  return 0;
+}
+
+bool FileExists(std::string_view pathView) {
+  struct stat st;
+  std::string path(pathView);
+  if (stat(path.c_str(), &st) != 0) path = FindIgnoringCase(path);
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace pc

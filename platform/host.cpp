@@ -1,0 +1,43 @@
+#include "platform/host/host.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/clock.h"
+
+namespace pc {
+namespace {
+
+// Until a real host is set: nothing to show, no input to take, a real clock.
+class DefaultHost : public Host {
+ public:
+  void Poll(PollKind) override {}
+  void PollResult(PollKind, bool) override {}
+  uint32_t TimeOfDayHundredths() override { return LocalTimeOfDayHundredths(); }
+  void Delay(unsigned ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+  void GraphicsStarted() override {}
+  void TextModeRestored() override {}
+};
+
+DefaultHost& TheDefaultHost() {
+  static DefaultHost host;
+  return host;
+}
+
+Host* current = nullptr;
+
+}  // namespace
+
+Host& CurrentHost() {
+  return current ? *current : TheDefaultHost();
+}
+
+void SetHost(Host* host) {
+  current = host;
+}
+
+bool UsingDefaultHost() {
+  return current == nullptr;
+}
+
+}  // namespace pc

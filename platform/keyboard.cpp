@@ -1,0 +1,92 @@
+#include "platform/keyboard.h"
+
+#include <deque>
+#include <stdexcept>
+
+#include "platform/host/host.h"
+
+namespace pc {
+namespace {
+
+// The BIOS buffer holds 15 keys; further presses are lost, as they were.
+inline constexpr size_t KBD_BUFFER_CAPACITY = 15;
+
+struct KeyEntry {
+  uint8_t character, scanCode, shiftKeys;
+};
+
+struct KeyboardState {
+  std::deque<KeyEntry> buffer;
+  uint8_t flags = 0;
+  // The second byte of an extended key that ReadKey has begun.
+  bool scanPending = false;
+  uint8_t pendingScan = 0;
+};
+
+KeyboardState& Kbd() {
+  static KeyboardState state;
+  return state;
+}
+
+bool KeyWaiting() {
+  return Kbd().scanPending || !Kbd().buffer.empty();
+}
+
+}  // namespace
+
+bool KeyPressed() {
+  Host& host = CurrentHost();
+  host.Poll(PollKind::Keyboard);
+  bool found = KeyWaiting();
+  host.PollResult(PollKind::Keyboard, found);
+  return found;
+}
+
+uint8_t ReadKey() {
+  KeyboardState& k = Kbd();
+  if (k.scanPending) {
+    k.scanPending = false;
+    return k.pendingScan;
+  }
+  for (;;) {
+    if (k.buffer.empty() && UsingDefaultHost()) {
+      throw std::logic_error("pc::ReadKey: waiting for a key, but no host is set to deliver one");
+    }
+    Host& host = CurrentHost();
+    host.Poll(PollKind::Keyboard);
+    bool found = !k.buffer.empty();
+    host.PollResult(PollKind::Keyboard, found);
+    if (found) break;
+  }
+  KeyEntry entry = k.buffer.front();
+  k.buffer.pop_front();
+  k.flags = static_cast<uint8_t>((k.flags & ~KBD_SHIFT_KEYS) | (entry.shiftKeys & KBD_SHIFT_KEYS));
+  if (entry.character != 0) return entry.character;
+  k.scanPending = true;
+  k.pendingScan = entry.scanCode;
+  return 0;
+}
+
+uint8_t GetKbdFlags() {
+  return Kbd().flags;
+}
+
+void SetKbdFlags(uint8_t flags) {
+  Kbd().flags = flags;
+}
+
+void PushKey(uint8_t character, uint8_t scanCode, uint8_t shiftKeys) {
+  KeyboardState& k = Kbd();
+  if (k.buffer.size() >= KBD_BUFFER_CAPACITY) return;
+  k.buffer.push_back({character, scanCode, shiftKeys});
+}
+
+bool KeyBufferEmpty() {
+  return !KeyWaiting();
+}
+
+void ClearKeyboard() {
+  Kbd() = KeyboardState{};
+}
+
+}  // namespace pc
