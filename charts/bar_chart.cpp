@@ -26,14 +26,14 @@ BarLayout LayOutBarChart(int x1, int y1, int x2, int y2, int legendPosition, int
   l.rows = std::max(rows, 0);
   l.columns = m;
   l.labelLength = static_cast<int>(FormatFixed(max, 6, 2).size());
-  const int width = x2 - x1 - CHAR_WIDTH * l.labelLength;
+  const int width = x2 - x1 - GLYPH_WIDTH * l.labelLength;
   const bool right = legendPosition == LEGEND_RIGHT;
   l.colW = right ? (width - LEGEND_WIDTH) / (m + 1) : width / (m + 1) - 1;
   l.depth = NearestCoord(CHART_ASPECT * l.colW);
   int plotH = y2 - y1 - l.depth - 5;
   if (!right) plotH -= LEGEND_LINE_HEIGHT * m;
   l.rowH = l.rows > 0 ? plotH / l.rows : 0;
-  l.x0 = x1 + CHAR_WIDTH * l.labelLength + CHAR_WIDTH;
+  l.x0 = x1 + GLYPH_WIDTH * l.labelLength + GLYPH_WIDTH;
   l.y0 = y1 + 5;
   LayOutBars(l);
   if (right) {

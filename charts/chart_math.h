@@ -31,7 +31,7 @@ inline int NearestCoord(double x) {
 
 // Width of a text in the default font.
 inline int TextWidth(std::string_view text) {
-  return CHAR_WIDTH * static_cast<int>(text.size());
+  return GLYPH_WIDTH * static_cast<int>(text.size());
 }
 
 }  // namespace charts

@@ -1,11 +1,12 @@
 // Colours, fill patterns and proportions every chart shares. Colours are
-// indices of the game palette: 0 white, 15 black, 9 light grey, 6 dark grey.
+// indices of the game palette.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "game/game_state.h"
+#include "platform/palettes.h"
 
 namespace charts {
 
@@ -13,8 +14,8 @@ namespace charts {
 inline constexpr std::array<int, game::COMPANY_COUNT + 1> SeriesColour = {0, 2, 12, 8, 10, 7, 3};
 
 // Outlines of bars and swatches, scale and month labels; flood fills stop at it.
-inline constexpr int COLOUR_OUTLINE = 15;
-inline constexpr int COLOUR_BORDER = 0;
+inline constexpr int COLOUR_OUTLINE = pc::COLOUR_BLACK;
+inline constexpr int COLOUR_BORDER = pc::COLOUR_WHITE;
 
 using FillPattern = std::array<uint8_t, 8>;
 inline constexpr FillPattern FILL_SOLID = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
@@ -25,6 +26,6 @@ inline constexpr FillPattern FILL_CHECKER = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55,
 // than a width step on the EGA's tall pixels.
 inline constexpr double CHART_ASPECT = 349.0 / 639.0;
 
-inline constexpr int CHAR_WIDTH = 8;  // the default 8x8 font
+inline constexpr int GLYPH_WIDTH = 8;  // the default 8x8 font
 
 }  // namespace charts

@@ -5,14 +5,15 @@
 #include "charts/chart_values.h"
 #include "charts/history_chart.h"
 #include "charts/line_chart.h"
+#include "platform/palettes.h"
 
 namespace charts {
 
 namespace {
 
-constexpr int BACK_COLOUR = 9;   // light grey
-constexpr int GRID_COLOUR = 6;   // dark grey
-constexpr int LABEL_COLOUR = 0;  // white, on the bars' front faces
+constexpr int BACK_COLOUR = pc::COLOUR_LIGHT_GREY;
+constexpr int GRID_COLOUR = pc::COLOUR_DARK_GREY;
+constexpr int LABEL_COLOUR = pc::COLOUR_WHITE;  // on the bars' front faces
 constexpr int SCALE_ROWS = 10;
 constexpr int MONTH_COLUMNS = 10;
 constexpr int HISTORY_COLUMNS = 11;

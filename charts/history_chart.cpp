@@ -23,10 +23,10 @@ BarLayout LayOutHistoryChart(int x1, int y1, int x2, int y2, int rows, int colum
   l.rows = std::max(rows, 0);
   l.columns = std::max(columns, 0);
   l.labelLength = static_cast<int>(FormatFixed(max, 6, 2).size());
-  l.colW = (x2 - x1 - CHAR_WIDTH * l.labelLength) / (l.columns + 1) - 2;
+  l.colW = (x2 - x1 - GLYPH_WIDTH * l.labelLength) / (l.columns + 1) - 2;
   l.depth = NearestCoord(CHART_ASPECT * l.colW);
   l.rowH = l.rows > 0 ? (y2 - y1 - l.depth - 37) / l.rows : 0;
-  l.x0 = x1 + CHAR_WIDTH * l.labelLength + CHAR_WIDTH;
+  l.x0 = x1 + GLYPH_WIDTH * l.labelLength + GLYPH_WIDTH;
   l.y0 = y1 + 5;
   LayOutBars(l);
   l.legendX = (x2 - l.x0) / 2 + l.x0 - LEGEND_HALF_WIDTH;

@@ -35,11 +35,11 @@ LineChartLayout LayOutLineChart(int x1, int y1, int x2, int y2, int rows, int co
   l.columns = std::max(columns, 0);
   l.labelLength =
       static_cast<int>(std::max(FormatFixed(max, 6, 2).size(), FormatFixed(min, 6, 6).size()));
-  const int plotW = x2 - x1 - CHAR_WIDTH * l.labelLength;
+  const int plotW = x2 - x1 - GLYPH_WIDTH * l.labelLength;
   l.colW = l.columns > 0 ? plotW / l.columns - 2 : 0;
   const int plotH = y2 - y1 - 17;
   l.rowH = l.rows > 0 ? plotH / l.rows : 0;
-  l.x0 = x1 + CHAR_WIDTH * l.labelLength + CHAR_WIDTH;
+  l.x0 = x1 + GLYPH_WIDTH * l.labelLength + GLYPH_WIDTH;
   l.y0 = y1 + 5;
   l.bottom = l.y0 + l.rows * l.rowH;
   return l;
