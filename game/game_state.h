@@ -86,8 +86,8 @@ struct Company {
   History<int16_t> holdings{};
 };
 
-// The program's memory before set-up: the company constants in place, every
-// other field zero (set-up then fills every field).
+// The records before set-up: the company constants in place, every other
+// field empty (zero, or no order); set-up then fills every field.
 std::array<Company, COMPANY_COUNT> InitialCompanies();
 
 struct GameState {
