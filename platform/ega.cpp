@@ -1,0 +1,147 @@
+#include "platform/ega.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+namespace pc {
+namespace {
+
+// The adapter's power-on palette: the sixteen CGA colours, brown as 20.
+constexpr uint8_t DEFAULT_PALETTE[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+
+// A CPU address in the A000h window -> offset within a plane.
+uint16_t PlaneOffset(uint16_t segment, uint16_t offset) {
+  return static_cast<uint16_t>((segment - SEG_PAGE0) * 16u + offset);
+}
+
+void WriteRegister(uint16_t dataPort, uint8_t index, uint8_t value) {
+  EgaState& ega = Ega();
+  if (dataPort == PORT_SEQ_DATA) {
+    if (index == SEQ_MAP_MASK) ega.mapMask = value & 0x0F;
+  } else if (index == GC_READ_MAP) {
+    ega.readMap = value & 3;
+  } else if (index == GC_MODE) {
+    ega.writeMode = value & 3;
+  }
+}
+
+}  // namespace
+
+EgaState& Ega() {
+  static EgaState state;
+  return state;
+}
+
+void ResetEga() {
+  EgaState& ega = Ega();
+  const uint64_t generation = ega.generation;
+  std::memset(ega.plane, 0, sizeof ega.plane);
+  std::fill(std::begin(ega.latch), std::end(ega.latch), 0);
+  ega.seqIndex = 0;
+  ega.gcIndex = 0;
+  ega.mapMask = 0x0F;
+  ega.readMap = 0;
+  ega.writeMode = 0;
+  std::copy(std::begin(DEFAULT_PALETTE), std::end(DEFAULT_PALETTE), ega.palette);
+  ega.visualPage = 0;
+  ega.graphicsMode = false;
+  // Never runs backwards: a viewer holding an old number must still present.
+  ega.generation = generation + 1;
+}
+
+void PortOut(uint16_t port, uint8_t value) {
+  EgaState& ega = Ega();
+  switch (port) {
+    case PORT_SEQ_INDEX:
+      ega.seqIndex = value;
+      break;
+    case PORT_SEQ_DATA:
+      WriteRegister(port, ega.seqIndex, value);
+      break;
+    case PORT_GC_INDEX:
+      ega.gcIndex = value;
+      break;
+    case PORT_GC_DATA:
+      WriteRegister(port, ega.gcIndex, value);
+      break;
+    default:
+      break;
+  }
+}
+
+uint8_t VideoRead(uint16_t segment, uint16_t offset) {
+  EgaState& ega = Ega();
+  const uint16_t at = PlaneOffset(segment, offset);
+  for (int p = 0; p < 4; ++p) ega.latch[p] = ega.plane[p][at];
+  return ega.latch[ega.readMap];
+}
+
+void VideoWrite(uint16_t segment, uint16_t offset, uint8_t value) {
+  EgaState& ega = Ega();
+  const uint16_t at = PlaneOffset(segment, offset);
+  for (int p = 0; p < 4; ++p) {
+    if ((ega.mapMask & (1 << p)) == 0) continue;
+    ega.plane[p][at] = ega.writeMode == 1 ? ega.latch[p] : value;
+  }
+  ++ega.generation;
+}
+
+uint8_t BiosVideoMode() {
+  return VIDEO_MODE_EGA_HI;
+}
+
+void SetMapMask(uint8_t mask) {
+  PortOut(PORT_SEQ_INDEX, SEQ_MAP_MASK);
+  PortOut(PORT_SEQ_DATA, mask);
+}
+
+void SetReadMap(uint8_t plane) {
+  PortOut(PORT_GC_INDEX, GC_READ_MAP);
+  PortOut(PORT_GC_DATA, plane);
+}
+
+void SetWriteMode(uint8_t mode) {
+  PortOut(PORT_GC_INDEX, GC_MODE);
+  PortOut(PORT_GC_DATA, mode);
+}
+
+int PixelAt(int page, int x, int y) {
+  if (x < 0 || x >= SCREEN_WIDTH || y < 0 || y >= SCREEN_HEIGHT) return 0;
+  const EgaState& ega = Ega();
+  const uint32_t at = (page ? PAGE1_OFFSET : 0) + y * BYTES_PER_ROW + x / 8;
+  const int bit = 7 - x % 8;
+  int colour = 0;
+  for (int p = 0; p < 4; ++p) colour |= ((ega.plane[p][at] >> bit) & 1) << p;
+  return colour;
+}
+
+void RenderPage(int page, uint8_t* out) {
+  const EgaState& ega = Ega();
+  const uint32_t base = page ? PAGE1_OFFSET : 0;
+  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+    for (int column = 0; column < BYTES_PER_ROW; ++column) {
+      const uint32_t at = base + y * BYTES_PER_ROW + column;
+      const uint8_t b0 = ega.plane[0][at], b1 = ega.plane[1][at];
+      const uint8_t b2 = ega.plane[2][at], b3 = ega.plane[3][at];
+      for (int i = 0; i < 8; ++i) {
+        const int bit = 7 - i;
+        *out++ = static_cast<uint8_t>(((b0 >> bit) & 1) | (((b1 >> bit) & 1) << 1) |
+                                      (((b2 >> bit) & 1) << 2) | (((b3 >> bit) & 1) << 3));
+      }
+    }
+  }
+}
+
+void RenderVisiblePage(uint8_t* out) {
+  RenderPage(Ega().visualPage, out);
+}
+
+uint32_t EgaColourRgb(uint8_t egaColour) {
+  auto channel = [egaColour](int primaryBit, int secondaryBit) -> uint32_t {
+    return 0xAA * ((egaColour >> primaryBit) & 1) + 0x55 * ((egaColour >> secondaryBit) & 1);
+  };
+  return channel(2, 5) << 16 | channel(1, 4) << 8 | channel(0, 3);
+}
+
+}  // namespace pc
