@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/mouse.h"
+#include "services_fake_host.h"
+
+namespace {
+
+struct Event {
+  uint16_t events;
+  int buttons, x, y;
+};
+std::vector<Event> seen;
+void Record(uint16_t events, int buttons, int x, int y) {
+  seen.push_back({events, buttons, x, y});
+}
+
+class Mouse : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pc::MouseSetPresent(true);
+    seen.clear();
+  }
+  void TearDown() override { pc::MouseSetPresent(false); }
+};
+
+TEST(MouseDriver, AbsentDriverAnswersNothing) {
+  pc::MouseSetPresent(false);
+  int buttons = -1;
+  EXPECT_EQ(pc::MouseReset(&buttons), 0);
+  EXPECT_EQ(buttons, 0);
+  EXPECT_FALSE(pc::MouseDriverPresent());
+}
+
+TEST_F(Mouse, ResetAnswersPresentAndHidesTheCursorAtTheCentre) {
+  pc::MouseShowCursor();
+  pc::MouseMoveTo(10, 10);
+  int buttons = 0;
+  EXPECT_EQ(pc::MouseReset(&buttons), pc::MOUSE_PRESENT);
+  EXPECT_EQ(buttons, 2);
+  EXPECT_FALSE(pc::MouseCursorShown());
+  int x, y, b;
+  pc::MouseGetState(x, y, b);
+  EXPECT_EQ(x, 320);
+  EXPECT_EQ(y, 175);
+  EXPECT_EQ(b, 0);
+}
+
+TEST_F(Mouse, ShowAndHideDoNotNest) {
+  pc::MouseShowCursor();
+  pc::MouseShowCursor();
+  pc::MouseHideCursor();
+  EXPECT_FALSE(pc::MouseCursorShown());
+  pc::MouseShowCursor();
+  EXPECT_TRUE(pc::MouseCursorShown());
+}
+
+TEST_F(Mouse, PressesAndReleasesAreCountedPerButtonWithTheirPlace) {
+  pc::MouseMoveTo(100, 50);
+  pc::MouseButton(pc::MOUSE_LEFT, true);
+  pc::MouseButton(pc::MOUSE_LEFT, true);  // no change, no press
+  pc::MouseMoveTo(110, 60);
+  pc::MouseButton(pc::MOUSE_LEFT, false);
+  pc::MouseButton(pc::MOUSE_LEFT, true);
+  pc::MouseButton(pc::MOUSE_RIGHT, true);
+
+  int count, x, y, buttons;
+  pc::MouseGetPress(pc::MOUSE_LEFT, count, x, y, buttons);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(x, 110);
+  EXPECT_EQ(y, 60);
+  EXPECT_EQ(buttons, pc::MOUSE_LEFT_DOWN | pc::MOUSE_RIGHT_DOWN);
+  pc::MouseGetPress(pc::MOUSE_LEFT, count, x, y, buttons);
+  EXPECT_EQ(count, 0);  // cleared by the query
+
+  pc::MouseGetRelease(pc::MOUSE_LEFT, count, x, y, buttons);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(x, 110);
+  pc::MouseGetPress(pc::MOUSE_RIGHT, count, x, y, buttons);
+  EXPECT_EQ(count, 1);
+}
+
+TEST_F(Mouse, MotionIsCountedSinceTheLastQueryWithinTheRange) {
+  int dx, dy;
+  pc::MouseGetMotion(dx, dy);
+  pc::MouseMoveTo(330, 170);
+  pc::MouseMoveTo(335, 180);
+  pc::MouseGetMotion(dx, dy);
+  EXPECT_EQ(dx, 15);
+  EXPECT_EQ(dy, 5);
+  pc::MouseGetMotion(dx, dy);
+  EXPECT_EQ(dx, 0);
+  EXPECT_EQ(dy, 0);
+
+  pc::MouseSetRange(400, 300, 0, 349);  // swapped ends are taken in order
+  int x, y, buttons;
+  pc::MouseGetState(x, y, buttons);
+  EXPECT_EQ(x, 335);
+  pc::MouseMoveTo(1000, -5);
+  pc::MouseGetState(x, y, buttons);
+  EXPECT_EQ(x, 400);
+  EXPECT_EQ(y, 0);
+  pc::MouseGetMotion(dx, dy);
+  EXPECT_EQ(dx, 65);
+  EXPECT_EQ(dy, -180);
+}
+
+TEST_F(Mouse, EventHandlerSeesMaskedEvents) {
+  pc::MouseSetEventHandler(0x1F, Record);
+  pc::MouseMoveTo(5, 6);
+  pc::MouseButton(pc::MOUSE_LEFT, true);
+  pc::MouseButton(pc::MOUSE_RIGHT, true);
+  pc::MouseButton(pc::MOUSE_RIGHT, false);
+  pc::MouseButton(pc::MOUSE_LEFT, false);
+  pc::MouseSetEventHandler(0x02, Record);
+  pc::MouseMoveTo(7, 8);
+  pc::MouseButton(pc::MOUSE_LEFT, true);
+  pc::MouseSetEventHandler(0, nullptr);
+  ASSERT_EQ(seen.size(), 6u);
+  EXPECT_EQ(seen[0].events, 0x01);
+  EXPECT_EQ(seen[0].x, 5);
+  EXPECT_EQ(seen[1].events, 0x02);
+  EXPECT_EQ(seen[1].buttons, pc::MOUSE_LEFT_DOWN);
+  EXPECT_EQ(seen[2].events, 0x08);
+  EXPECT_EQ(seen[3].events, 0x10);
+  EXPECT_EQ(seen[4].events, 0x04);
+  EXPECT_EQ(seen[5].events, 0x02);
+  EXPECT_EQ(seen[5].x, 7);
+}
+
+TEST_F(Mouse, QueriesPollTheHostAndReportTheLeftButton) {
+  FakeHost host;
+  ScopedHost scoped(host);
+  host.onPoll = [](int poll) {
+    if (poll == 2) pc::MouseButton(pc::MOUSE_LEFT, true);
+    if (poll == 3) pc::MouseButton(pc::MOUSE_RIGHT, true);
+  };
+  int x, y, buttons, count;
+  pc::MouseGetState(x, y, buttons);
+  EXPECT_EQ(buttons, 0);
+  pc::MouseGetPress(pc::MOUSE_LEFT, count, x, y, buttons);
+  EXPECT_EQ(count, 1);  // the press taken in this very poll
+  int dx, dy;
+  pc::MouseGetMotion(dx, dy);
+  pc::MouseGetRelease(pc::MOUSE_LEFT, count, x, y, buttons);
+  EXPECT_EQ(host.polls, 4);
+  ASSERT_EQ(host.results.size(), 4u);
+  EXPECT_EQ(host.results[0].kind, pc::PollKind::Mouse);
+  EXPECT_FALSE(host.results[0].found);
+  EXPECT_TRUE(host.results[1].found);
+  EXPECT_TRUE(host.results[3].found);
+}
+
+}  // namespace
