@@ -1,0 +1,67 @@
+#include "shell/board_geometry.h"
+
+#include "platform/cp866.h"
+#include "platform/graph.h"
+#include "platform/messages.h"
+#include "shell/panels.h"
+
+namespace shell {
+
+const std::string& LabelText(int messageLine) {
+  static const std::string companyQuantity = pc::Cp866("    Компания    Количество");
+  static const std::string offered = pc::Cp866("предложено");
+  static const std::string empty;
+  switch (messageLine) {
+    case LABEL_COMPANY_QUANTITY:
+      return companyQuantity;
+    case LABEL_OFFERED:
+      return offered;
+    case LABEL_SLASH_SELL: {
+      // Rebuilt on every use: the message file is read after start-up began.
+      static std::string slashSell;
+      slashSell = "/" + pc::MessageLines[ORDER_MODE_LABELS[game::ORDER_SELL].messageLine];
+      return slashSell;
+    }
+    default:
+      if (messageLine >= 1 && messageLine <= pc::MESSAGE_LINE_COUNT) {
+        return pc::MessageLines[messageLine];
+      }
+      return empty;
+  }
+}
+
+void DrawPanelLabel(const pc::Rect& window, const PanelLabel& label) {
+  DrawPanelText(window, label.x, label.y, LabelText(label.messageLine), label.colour);
+}
+
+void DrawPanelLines(const pc::Rect& window, std::span<const PanelLine> lines, int colour) {
+  pc::SetColor(colour);
+  for (const PanelLine& l : lines) {
+    pc::Line(window.x1 + l.x1, window.y1 + l.y1, window.x1 + l.x2, window.y1 + l.y2);
+  }
+}
+
+void DrawPanelBoxes(const pc::Rect& window, std::span<const pc::Rect> boxes, int colour) {
+  pc::SetColor(colour);
+  for (const pc::Rect& b : boxes) {
+    pc::Rectangle(window.x1 + b.x1, window.y1 + b.y1, window.x1 + b.x2, window.y1 + b.y2);
+  }
+}
+
+OrderSlot SelectedSlot(const game::Company& c, int16_t orderMode) {
+  switch (orderMode) {
+    case game::ORDER_BUY:
+      return {c.buyQty, c.buyPrice};
+    case game::ORDER_SELL:
+      return {c.sellQty, c.sellPrice};
+    default:
+      return {c.holdQty, c.holdPrice};
+  }
+}
+
+int ValidMode(int16_t orderMode) {
+  return orderMode >= game::ORDER_NONE && orderMode <= game::ORDER_SELL ? orderMode
+                                                                        : game::ORDER_NONE;
+}
+
+}  // namespace shell

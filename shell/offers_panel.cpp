@@ -1,0 +1,67 @@
+#include "platform/graph.h"
+#include "platform/messages.h"
+#include "shell/board_geometry.h"
+#include "shell/panels.h"
+#include "shell/shell_state.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int PANEL_COLOUR = 15;
+// The two boxes reach the window's right edge less this, on the screen.
+constexpr int RIGHT_MARGIN = 5;
+constexpr int TABLE_LEFT = 5;
+constexpr int TABLE_TOP = 25;
+constexpr int HEADING_BOTTOM = 45;
+constexpr int TABLE_BOTTOM = 107;
+
+constexpr PanelLine OFFERS_GRID[] = {
+    {217, 35, 353, 35},  {133, 25, 133, 107}, {217, 25, 217, 107},
+    {353, 25, 353, 107}, {429, 25, 429, 107}, {285, 35, 285, 107},
+};
+constexpr PanelLabel OFFERS_HEADINGS[] = {
+    {24, 222, 37, 15},
+    {25, 301, 37, 15},
+    {LABEL_COMPANY_QUANTITY, 7, 26, 15},
+    {LABEL_OFFERED, 135, 36, 15},
+    {21, 231, 26, 2},
+    {LABEL_SLASH_SELL, 279, 26, 8},
+    {26, 359, 26, 15},
+    {27, 431, 26, 15},
+    {28, 433, 36, 15},
+};
+
+constexpr int NAME_X = 10;
+constexpr int OFFER_LABEL_X = 360;
+constexpr int OFFERED_X = 140;
+constexpr int UNFILLED_X = 437;
+
+}  // namespace
+
+void DrawOffersLayout(const pc::Rect& r) {
+  pc::SetLineStyle(pc::SOLID_LINE, 0, pc::NORM_WIDTH);
+  pc::SetColor(PANEL_COLOUR);
+  const int right = r.x2 - RIGHT_MARGIN;
+  pc::Rectangle(r.x1 + TABLE_LEFT, r.y1 + TABLE_TOP, right, r.y1 + TABLE_BOTTOM);
+  pc::Rectangle(r.x1 + TABLE_LEFT, r.y1 + TABLE_TOP, right, r.y1 + HEADING_BOTTOM);
+  DrawPanelLines(r, OFFERS_GRID, PANEL_COLOUR);
+  for (const PanelLabel& label : OFFERS_HEADINGS) DrawPanelLabel(r, label);
+}
+
+void DrawOffersRows(const pc::Rect& r) {
+  const game::GameState& g = Game();
+  for (int i = 1; i <= game::COMPANY_COUNT; ++i) {
+    const game::Company& c = g.company(i);
+    const int y = OrderRowTop(i);
+    DrawPanelText(r, NAME_X, y, c.name, PANEL_COLOUR);
+    DrawPanelInteger(r, QUANTITY_X, y, c.lastQty, PANEL_COLOUR);
+    DrawPanelText(r, PRICE_X, y, FixedText(c.price, PRICE_WIDTH, MONEY_DECIMALS), PANEL_COLOUR);
+    const ModeLabel& label = OFFER_MODE_LABELS[ValidMode(c.lastMode)];
+    DrawPanelText(r, OFFER_LABEL_X, y, pc::MessageLines[label.messageLine], label.colour);
+    DrawPanelInteger(r, OFFERED_X, y, c.offered, PANEL_COLOUR);
+    DrawPanelInteger(r, UNFILLED_X, y, c.unfilledQty, PANEL_COLOUR);
+  }
+}
+
+}  // namespace shell

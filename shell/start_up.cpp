@@ -1,0 +1,105 @@
+#include "game/new_game.h"
+#include "platform/graph.h"
+#include "platform/graphics_startup.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/palettes.h"
+#include "platform/picture.h"
+#include "platform/stroked_font.h"
+#include "platform/upper_glyphs.h"
+#include "shell/calendar.h"
+#include "shell/hidden_pointer.h"
+#include "shell/panels.h"
+#include "shell/program.h"
+#include "shell/shell_state.h"
+#include "shell/window_content.h"
+#include "text/bitmap_font.h"
+#include "windows/input_state.h"
+#include "windows/window_frame.h"
+#include "windows/window_manager.h"
+#include "windows/window_open.h"
+
+namespace shell {
+
+namespace {
+
+constexpr char TITLE_PICTURE[] = "birdga.pic";
+constexpr char EXCHANGE_PICTURE[] = "exch.pic";
+
+// A whole key: an extended key's scan code goes with it.
+void ReadWholeKey() {
+  if (pc::ReadKey() == 0) pc::ReadKey();
+}
+
+void ShowTitle() {
+  uint8_t status = 0;
+  pc::SetActivePage(1);
+  pc::SetVisualPage(0);
+  pc::LoadPicture(TITLE_PICTURE, 0, status);
+  pc::SetGamePalette();
+  pc::SetActivePage(0);
+  pc::LoadPicture(EXCHANGE_PICTURE, 1, status);
+}
+
+// The exchange picture replaces the title; page 1 keeps its clean copy.
+void ShowExchange() {
+  uint8_t status = 0;
+  pc::SetActivePage(1);
+  pc::LoadPicture(EXCHANGE_PICTURE, 0, status);
+  pc::SetActivePage(0);
+}
+
+// The two permanent windows, with no background saved under them.
+void OpenBoard() {
+  HiddenPointer hidden;
+  win::ActivateWindow(win::WIN_QUOTES);
+  win::DrawWindowFrame(win::WIN_QUOTES);
+  DrawQuotesPanel();
+  win::DrawTitleBar(win::WIN_QUOTES, win::INACTIVE_STRIPE_COLOUR);
+  win::ActivateWindow(win::WIN_TRADING);
+  win::DrawWindowFrame(win::WIN_TRADING);
+  const pc::Rect r = win::Slot(win::WIN_TRADING).rect;
+  DrawTradingLayout(r);
+  DrawTradingRows(r);
+  FillTradeHitRects(r);
+  ToggleCellHighlight();
+}
+
+}  // namespace
+
+void StartUp() {
+  ResetShell();
+  BindWindowManager();
+  win::ResetInput();
+  win::Input().mousePresent = pc::MouseReset() == pc::MOUSE_PRESENT;
+
+  game::NewGame(Game(), GameMarket());
+
+  pc::InstallUpperGlyphs();
+  pc::StartGraphics();
+  pc::SetFirstPalette();
+  ShowTitle();
+
+  ReadWholeKey();
+
+  win::ClearWindowSlots(win::WIN_FIRST, win::WIN_LAST);
+  pc::LoadStrokedFont();
+  ShowExchange();
+
+  game::StartMarket(Game(), GameMarket());
+  StartCalendar();
+  win::SetUpWindowTable();
+  text::FontLoad(text::FONT_FILE_NAME);
+
+  OpenBoard();
+  pc::MouseShowCursor();
+
+  win::InputState& in = win::Input();
+  in.inputTarget = win::TARGET_IDLE;
+  in.windowPart = win::PART_NONE;
+  in.menuItem = win::MENU_NONE;
+  in.listPickAction = win::LIST_NOTHING;
+  in.keyRead = false;
+}
+
+}  // namespace shell

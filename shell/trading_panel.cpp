@@ -1,0 +1,121 @@
+#include <array>
+
+#include "platform/cp866.h"
+#include "platform/graph.h"
+#include "platform/messages.h"
+#include "shell/board_geometry.h"
+#include "shell/panels.h"
+#include "shell/shell_state.h"
+#include "windows/window_frame.h"
+#include "windows/window_manager.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int PANEL_COLOUR = 15;
+
+// The grid of the order table.
+constexpr PanelLine TRADING_GRID[] = {
+    {217, 35, 353, 35},  {133, 25, 133, 107}, {217, 25, 217, 107},
+    {353, 25, 353, 107}, {285, 35, 285, 107},
+};
+constexpr pc::Rect TRADING_BOXES[] = {{5, 25, 429, 107}, {5, 25, 429, 45}};
+
+// Headings, by message line (0: the literal), in drawing order.
+constexpr PanelLabel TRADING_HEADINGS[] = {
+    {24, 222, 37, 15},
+    {25, 301, 37, 15},
+    {LABEL_COMPANY_QUANTITY, 7, 26, 15},
+    {21, 231, 26, 2},
+    {LABEL_SLASH_SELL, 279, 26, 8},
+};
+constexpr PanelLabel MODE_HEADING = {26, 359, 26, 15};
+constexpr PanelLabel CASH_CAPTION = {23, 10, 112, 15};
+
+constexpr int FACE_Y = 130;
+constexpr std::array<PanelLine, 7> ARROW_DOWN = {{
+    {20, 138, 13, 131},
+    {20, 138, 27, 131},
+    {12, 130, 16, 130},
+    {17, 130, 17, 127},
+    {28, 130, 24, 130},
+    {23, 130, 23, 127},
+    {17, 127, 23, 127},
+}};
+constexpr std::array<PanelLine, 7> ARROW_UP = {{
+    {50, 127, 43, 134},
+    {42, 135, 46, 135},
+    {47, 135, 47, 138},
+    {50, 127, 57, 134},
+    {58, 135, 54, 135},
+    {53, 135, 53, 138},
+    {47, 138, 53, 138},
+}};
+
+void DrawTradeButtons(const pc::Rect& r) {
+  const game::GameState& g = Game();
+  pc::SetColor(PANEL_COLOUR);
+  for (const TradeButton& b : TRADE_BUTTONS) {
+    pc::Rectangle(r.x1 + b.left, r.y1 + TRADE_BUTTON_TOP, r.x1 + b.right,
+                  r.y1 + TRADE_BUTTON_BOTTOM);
+  }
+  DrawPanelLines(r, ARROW_DOWN, PANEL_COLOUR);
+  DrawPanelLines(r, ARROW_UP, PANEL_COLOUR);
+  for (const TradeButton& b : TRADE_BUTTONS) {
+    if (b.faceLine != 0)
+      DrawPanelText(r, b.faceX, FACE_Y, pc::MessageLines[b.faceLine], PANEL_COLOUR);
+  }
+  const int monthIndex = g.monthOfYear - 1;
+  const bool confirmed = monthIndex >= 0 &&
+                         monthIndex < static_cast<int>(g.monthConfirmed.size()) &&
+                         g.monthConfirmed[monthIndex];
+  DrawPanelText(r, CONFIRM_FACE_X, CONFIRM_FACE_Y,
+                pc::MessageLines[confirmed ? LINE_CONFIRM_SET : LINE_CONFIRM_CLEAR], PANEL_COLOUR);
+}
+
+}  // namespace
+
+void DrawTradingLayout(const pc::Rect& r) {
+  pc::SetLineStyle(pc::SOLID_LINE, 0, pc::NORM_WIDTH);
+  DrawPanelBoxes(r, TRADING_BOXES, PANEL_COLOUR);
+  DrawPanelLines(r, TRADING_GRID, PANEL_COLOUR);
+  for (const PanelLabel& label : TRADING_HEADINGS) DrawPanelLabel(r, label);
+  DrawPanelLabel(r, MODE_HEADING);
+  DrawPanelLabel(r, CASH_CAPTION);
+  DrawTradeButtons(r);
+}
+
+void DrawOrderRow(const pc::Rect& r, int company, int16_t orderMode) {
+  const game::GameState& g = Game();
+  const game::Company& c = g.company(company);
+  const int y = OrderRowTop(company);
+  DrawPanelText(r, CAPTION_X, y, c.caption, PANEL_COLOUR);
+  DrawPanelInteger(r, HOLDINGS_X, y, c.holdings[g.month], PANEL_COLOUR);
+  const OrderSlot slot = SelectedSlot(c, orderMode);
+  const ModeLabel& label = ORDER_MODE_LABELS[ValidMode(orderMode)];
+  DrawPanelText(r, MODE_LABEL_X, y, pc::MessageLines[label.messageLine], label.colour);
+  DrawPanelInteger(r, QUANTITY_X, y, slot.quantity, PANEL_COLOUR);
+  DrawPanelText(r, PRICE_X, y, FixedText(slot.price, PRICE_WIDTH, MONEY_DECIMALS), PANEL_COLOUR);
+}
+
+void DrawCash(const pc::Rect& r) {
+  const game::GameState& g = Game();
+  DrawPanelText(r, CASH_X, CASH_Y, FixedText(g.cash[g.month], CASH_WIDTH, MONEY_DECIMALS),
+                PANEL_COLOUR);
+}
+
+void DrawTradingRows(const pc::Rect& r) {
+  for (int i = 1; i <= game::COMPANY_COUNT; ++i) DrawOrderRow(r, i, Game().company(i).orderMode);
+  DrawCash(r);
+}
+
+void RedrawTradingWindow(const pc::Rect& r) {
+  if (Game().gameOver) return;
+  win::DrawWindowFrame(win::WIN_TRADING);
+  DrawTradingLayout(r);
+  for (int i = 1; i <= game::COMPANY_COUNT; ++i) DrawOrderRow(r, i, game::ORDER_NONE);
+  DrawCash(r);
+}
+
+}  // namespace shell

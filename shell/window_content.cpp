@@ -1,0 +1,43 @@
+#include "shell/window_content.h"
+
+#include "charts/chart_windows.h"
+#include "shell/panels.h"
+#include "shell/shell_state.h"
+#include "windows/window_frame.h"
+#include "windows/window_manager.h"
+
+namespace shell {
+
+void DrawWindowContent(win::WindowId w) {
+  if (!win::ValidWindow(w)) return;
+  const game::GameState& g = Game();
+  const pc::Rect r = win::Slot(w).rect;
+  switch (w) {
+    case win::WIN_COMPANY_CHART:
+      charts::DrawCompanyChart(g, r, win::Slot(win::WIN_COMPANY_LIST).view.cursorRow);
+      break;
+    case win::WIN_HOLDINGS_CHART:
+      charts::DrawHoldingsChart(g, r);
+      break;
+    case win::WIN_CAPITAL_CHART:
+      charts::DrawCapitalChart(g, r);
+      break;
+    case win::WIN_PRICES_CHART:
+      charts::DrawPricesChart(g, r);
+      break;
+    case win::WIN_OFFERS:
+      win::DrawWindowFrame(win::WIN_OFFERS);
+      DrawOffersLayout(r);
+      DrawOffersRows(r);
+      break;
+    default:
+      break;  // documents: the browser draws its own view
+  }
+}
+
+void BindWindowManager() {
+  win::Windows().game = &Game();
+  win::Windows().hooks.drawContent = DrawWindowContent;
+}
+
+}  // namespace shell
