@@ -1,0 +1,134 @@
+// Loads a .pic file through the program's own loader and writes what the
+// screen then shows as a PNG, to look at the pictures.
+//
+//   render_picture [--first-palette] [--windows] [--lit] [--scale N] FILE.pic OUT.png
+//
+// --first-palette shows it as the title is shown; --windows draws the two
+// permanent windows as plain boxes at their places; --lit paints every panel
+// button lit, as an open window shows its button. The PNG is 4:3 (rows
+// repeated as the EGA's tall pixels need), N times 640x480.
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/ega.h"
+#include "platform/graph.h"
+#include "platform/heap.h"
+#include "platform/palettes.h"
+#include "platform/picture.h"
+#include "platform/system.h"
+
+namespace {
+
+constexpr int OUT_HEIGHT = 480;  // 4:3
+
+// The two permanent windows and the twelve panel buttons, as the window
+// manager places them.
+constexpr int WINDOWS[][4] = {{56, 50, 402, 152}, {24, 165, 474, 310}};
+constexpr int SHADOW = 5;
+constexpr int BUTTONS[][4] = {{565, 59, 629, 76},   {565, 89, 629, 108},  {565, 119, 629, 136},
+                              {565, 149, 629, 167}, {565, 179, 629, 197}, {565, 209, 629, 227},
+                              {565, 239, 629, 257}, {565, 270, 629, 288}, {565, 299, 629, 317},
+                              {565, 327, 629, 344}, {403, 327, 467, 345}, {486, 327, 549, 345}};
+constexpr int LIT = 10;
+
+void DrawWindows() {
+  for (const auto& w : WINDOWS) {
+    pc::SetFillStyle(pc::SOLID_FILL, pc::COLOUR_BLACK);
+    pc::Bar(w[0] + SHADOW, w[1] + SHADOW, w[2] + SHADOW, w[3] + SHADOW);
+    pc::SetFillStyle(pc::SOLID_FILL, pc::COLOUR_WHITE);
+    pc::Bar(w[0], w[1], w[2], w[3]);
+    pc::SetColor(pc::COLOUR_BLACK);
+    pc::Rectangle(w[0], w[1], w[2], w[3]);
+  }
+}
+
+void LightButtons() {
+  pc::SetFillStyle(pc::SOLID_FILL, LIT);
+  for (const auto& b : BUTTONS) pc::Bar(b[0], b[1], b[2], b[3]);
+}
+
+bool WritePng(const char* path, int scale) {
+  std::vector<uint8_t> page(size_t(pc::SCREEN_WIDTH) * pc::SCREEN_HEIGHT);
+  pc::RenderVisiblePage(page.data());
+  std::FILE* file = std::fopen(path, "wb");
+  if (!file) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    return false;
+  }
+  const int width = pc::SCREEN_WIDTH * scale, height = OUT_HEIGHT * scale;
+  png_init_io(png, file);
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<uint8_t> row(size_t(width) * 3);
+  for (int y = 0; y < height; ++y) {
+    const int sy = y * pc::SCREEN_HEIGHT / height;
+    for (int x = 0; x < width; ++x) {
+      const int index = page[size_t(sy) * pc::SCREEN_WIDTH + x / scale];
+      const uint32_t rgb = pc::EgaColourRgb(pc::Ega().palette[index]);
+      row[3 * x] = uint8_t(rgb >> 16);
+      row[3 * x + 1] = uint8_t(rgb >> 8);
+      row[3 * x + 2] = uint8_t(rgb);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(file) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool first = false, windows = false, lit = false;
+  int scale = 1;
+  int i = 1;
+  for (; i < argc && argv[i][0] == '-'; ++i) {
+    if (!std::strcmp(argv[i], "--first-palette")) {
+      first = true;
+    } else if (!std::strcmp(argv[i], "--windows")) {
+      windows = true;
+    } else if (!std::strcmp(argv[i], "--lit")) {
+      lit = true;
+    } else if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) {
+      scale = std::atoi(argv[++i]);
+    } else {
+      break;
+    }
+  }
+  if (argc - i != 2 || scale < 1 || scale > 4) {
+    std::fprintf(stderr,
+                 "usage: render_picture [--first-palette] [--windows] [--lit] [--scale N] "
+                 "FILE.pic OUT.png\n");
+    return 2;
+  }
+  try {
+    pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
+    pc::InitGraph();
+    first ? pc::SetFirstPalette() : pc::SetGamePalette();
+    uint8_t status = 0;
+    pc::LoadPicture(argv[i], 0, status);
+    if (status != pc::PICTURE_LOADED) {
+      std::fprintf(stderr, "render_picture: %s: status %d\n", argv[i], status);
+      return 1;
+    }
+    if (windows) DrawWindows();
+    if (lit) LightButtons();
+    if (!WritePng(argv[i + 1], scale)) {
+      std::perror(argv[i + 1]);
+      return 1;
+    }
+  } catch (const pc::ProgramExit& exit) {
+    return exit.code == 0 ? 1 : exit.code;
+  }
+  return 0;
+}
