@@ -1,0 +1,214 @@
+#include "windows/window_open.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "tests/windows/window_test_support.h"
+#include "windows/window_frame.h"
+#include "windows/window_table.h"
+
+namespace {
+
+using namespace win;
+using wintest::Page;
+using wintest::SnapshotPage0;
+
+class WindowOpenTest : public wintest::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    SetUpTable();
+    wintest::FillBoard();
+  }
+
+  // The opening sequence of a command, with a frame drawn over the area.
+  static void Open(WindowId w) {
+    if (CurrentWindow() != 0) DrawTitleBar(CurrentWindow(), 0);
+    ActivateWindow(w);
+    uint8_t status = 99;
+    SaveWindowBackground(w, status);
+    EXPECT_EQ(status, STATUS_DONE);
+    DrawWindowFrame(w);
+  }
+};
+
+// Each way of saving the area gives the board back byte for byte.
+TEST_F(WindowOpenTest, SaveAndRestoreLeaveTheScreenIdentical) {
+  struct Case {
+    const char* name;
+    size_t heap;
+    pc::Rect rect;
+    bool toFile;
+    uint16_t size1, size2;
+  } cases[] = {
+      {"one buffer", pc::DEFAULT_HEAP_BUDGET, {104, 100, 506, 260}, false, 33870, 0},
+      {"largest block 265000", 265000, {104, 100, 506, 260}, false, 33870, 0},
+      {"two buffers, 176 and 174 rows",
+       pc::DEFAULT_HEAP_BUDGET,
+       {0, 0, 634, 344},
+       false,
+       6 + 4 * 176 * 80,
+       6 + 4 * 174 * 80},
+      {"W x R = 16200 in one buffer", pc::DEFAULT_HEAP_BUDGET, {0, 0, 394, 318}, false, 64806, 0},
+      {"W x R = 16250 in two",
+       pc::DEFAULT_HEAP_BUDGET,
+       {0, 0, 394, 319},
+       false,
+       6 + 4 * 163 * 50,
+       6 + 4 * 162 * 50},
+      {"temporary file", 264999, {104, 100, 506, 260}, true, 0, 0},
+      {"large temporary file", 264999, {0, 0, 634, 344}, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pc::SetHeapBudget(c.heap);
+    const Page before = SnapshotPage0();
+    PlaceWindow(WIN_HELP, c.rect.x1, c.rect.y1, c.rect.x2, c.rect.y2);
+    Open(WIN_HELP);
+    const WindowSlot& s = Slot(WIN_HELP);
+    EXPECT_EQ(s.savedToFile, c.toFile);
+    EXPECT_EQ(std::filesystem::exists("win1.trm"), c.toFile);
+    if (!c.toFile) {
+      EXPECT_EQ(s.saveSize1, c.size1);
+      EXPECT_EQ(s.saveSize2, c.size2);
+    }
+    EXPECT_NE(SnapshotPage0(), before);
+    CloseCurrentWindow();
+    EXPECT_EQ(SnapshotPage0(), before);
+    EXPECT_FALSE(std::filesystem::exists("win1.trm"));
+    EXPECT_EQ(s.saveBuffer1, nullptr);
+    EXPECT_EQ(s.saveBuffer2, nullptr);
+    EXPECT_EQ(pc::MemAvail(), c.heap / 8 * 8);
+  }
+}
+
+TEST_F(WindowOpenTest, TemporaryFileHoldsTheRowsPlaneByPlane) {
+  pc::SetHeapBudget(200000);
+  const Page before = SnapshotPage0();
+  ActivateWindow(WIN_COMPANY_LIST);  // (336,100,530,220): W 25, R 126
+  uint8_t status;
+  SaveWindowBackground(WIN_COMPANY_LIST, status);
+  ASSERT_TRUE(std::filesystem::exists("win10.trm"));
+  EXPECT_EQ(std::filesystem::file_size("win10.trm"), 126u * 4 * 25);
+  std::vector<char> bytes(126 * 4 * 25);
+  FILE* f = fopen("win10.trm", "rb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(fread(bytes.data(), 1, bytes.size(), f), bytes.size());
+  fclose(f);
+  // Second row (y 101), plane 2, byte 3: column 42 + 3.
+  EXPECT_EQ(static_cast<uint8_t>(bytes[(1 * 4 + 2) * 25 + 3]), before[2 * 28000 + 101 * 80 + 45]);
+  RestoreWindowBackground(WIN_COMPANY_LIST);
+}
+
+TEST_F(WindowOpenTest, ExitErasesTheFilesOfOpenWindows) {
+  pc::SetHeapBudget(100000);
+  Open(WIN_HELP);
+  Open(WIN_COMPANY_LIST);
+  ASSERT_TRUE(std::filesystem::exists("win1.trm"));
+  ASSERT_TRUE(std::filesystem::exists("win10.trm"));
+  EXPECT_THROW(pc::Halt(0), pc::ProgramExit);
+  EXPECT_FALSE(std::filesystem::exists("win1.trm"));
+  EXPECT_FALSE(std::filesystem::exists("win10.trm"));
+}
+
+TEST_F(WindowOpenTest, UnwritableDirectorySendsTheFileToTheTemporaryDirectory) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  pc::SetHeapBudget(100000);
+  const Page before = SnapshotPage0();
+  chmod(".", 0555);
+  Open(WIN_HELP);
+  chmod(".", 0755);
+  const std::string path = Slot(WIN_HELP).saveFilePath;
+  EXPECT_EQ(std::filesystem::path(path).parent_path(), std::filesystem::temp_directory_path());
+  EXPECT_TRUE(std::filesystem::exists(path));
+  CloseCurrentWindow();
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(SnapshotPage0(), before);
+}
+
+TEST_F(WindowOpenTest, OpeningLightsTheButtonAndClosingRestoresIt) {
+  const Page before = SnapshotPage0();
+  Open(WIN_COMPANY_LIST);
+  const pc::Rect b = PANEL_BUTTONS[2].rect;
+  EXPECT_EQ(pc::PixelAt(0, b.x1, b.y1), BUTTON_LIT_COLOUR);
+  EXPECT_EQ(pc::PixelAt(0, b.x2, b.y2), BUTTON_LIT_COLOUR);
+  CloseCurrentWindow();
+  EXPECT_EQ(SnapshotPage0(), before);
+}
+
+TEST_F(WindowOpenTest, DocumentRestoresTheButtonOfTheItemThatOpenedIt) {
+  const Page before = SnapshotPage0();
+  Input().menuItem = 7;
+  Open(WIN_DOCUMENT);
+  const pc::Rect b8 = PANEL_BUTTONS[7].rect;
+  const pc::Rect b2 = PANEL_BUTTONS[1].rect;
+  EXPECT_EQ(pc::PixelAt(0, b8.x1 + 3, b8.y1 + 3), BUTTON_LIT_COLOUR);
+  EXPECT_NE(pc::PixelAt(0, b2.x1 + 3, b2.y1 + 3), pc::PixelAt(0, b8.x1 + 3, b8.y1 + 3));
+  Input().menuItem = 1;  // another command chosen meanwhile
+  CloseCurrentWindow();
+  EXPECT_EQ(SnapshotPage0(), before);
+  EXPECT_EQ(Input().menuItem, MENU_NONE);
+
+  Input().menuItem = 4;  // lights none
+  Open(WIN_DOCUMENT);
+  Input().menuItem = 5;
+  CloseCurrentWindow();
+  EXPECT_EQ(SnapshotPage0(), before);
+  EXPECT_EQ(Input().menuItem, 5);
+}
+
+TEST_F(WindowOpenTest, ActivateResetsTheInputTargetAndMarksOpen) {
+  const Page before = SnapshotPage0();
+  Input().inputTarget = TARGET_MENU;
+  Input().windowPart = PART_CLOSE;
+  ActivateWindow(WIN_QUOTES);
+  EXPECT_EQ(Input().inputTarget, TARGET_WINDOW);
+  EXPECT_EQ(Input().windowPart, PART_NONE);
+  EXPECT_TRUE(Slot(WIN_QUOTES).isOpen);
+  EXPECT_EQ(CurrentWindow(), WIN_QUOTES);
+  // The permanent windows' buttons are copied to page 1 but not lit.
+  EXPECT_EQ(SnapshotPage0(), before);
+}
+
+TEST_F(WindowOpenTest, ActivatingAnUndefinedWindowOverOthersIsFatal) {
+  ActivateWindow(WIN_QUOTES);
+  EXPECT_THROW(ActivateWindow(6), pc::ProgramExit);
+}
+
+TEST_F(WindowOpenTest, CloseRedrawsAChartThatBecomesCurrentAndItsTitleBar) {
+  std::vector<WindowId> drawn;
+  Windows().hooks.drawContent = [&](WindowId w) { drawn.push_back(w); };
+  ActivateWindow(WIN_QUOTES);
+  ActivateWindow(WIN_TRADING);
+  DrawWindowFrame(WIN_TRADING);
+  Open(WIN_HOLDINGS_CHART);
+  game.menuBusy[game::BUSY_HELP] = true;
+  Open(WIN_HELP);
+  EXPECT_EQ(Windows().stack.depth, 4);
+
+  CloseCurrentWindow();
+  EXPECT_EQ(CurrentWindow(), WIN_HOLDINGS_CHART);
+  EXPECT_FALSE(game.menuBusy[game::BUSY_HELP]);
+  EXPECT_FALSE(Slot(WIN_HELP).isOpen);
+  EXPECT_EQ(drawn, std::vector<WindowId>{WIN_HOLDINGS_CHART});
+  const pc::Rect& h = Slot(WIN_HOLDINGS_CHART).rect;
+  EXPECT_EQ(pc::PixelAt(0, h.x1 + 30, h.y1 + 5), ACTIVE_STRIPE_COLOUR);
+
+  CloseCurrentWindow();
+  EXPECT_EQ(CurrentWindow(), WIN_TRADING);
+  EXPECT_EQ(drawn.size(), 1u);
+  const pc::Rect& t = Slot(WIN_TRADING).rect;
+  EXPECT_EQ(pc::PixelAt(0, t.x1 + 30, t.y1 + 5), ACTIVE_STRIPE_COLOUR);
+}
+
+TEST_F(WindowOpenTest, BadWindowNumbersAreFatal) {
+  uint8_t status = 0;
+  EXPECT_THROW(SaveWindowBackground(0, status), pc::ProgramExit);
+  EXPECT_EQ(status, STATUS_BAD_WINDOW);
+  EXPECT_THROW(RestoreWindowBackground(12), pc::ProgramExit);
+}
+
+}  // namespace
