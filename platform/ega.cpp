@@ -7,9 +7,6 @@
 namespace pc {
 namespace {
 
-// The adapter's power-on palette: the sixteen CGA colours, brown as 20.
-constexpr uint8_t DEFAULT_PALETTE[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
-
 // A CPU address in the A000h window -> offset within a plane.
 uint16_t PlaneOffset(uint16_t segment, uint16_t offset) {
   return static_cast<uint16_t>((segment - SEG_PAGE0) * 16u + offset);
@@ -43,7 +40,7 @@ void ResetEga() {
   ega.mapMask = 0x0F;
   ega.readMap = 0;
   ega.writeMode = 0;
-  std::copy(std::begin(DEFAULT_PALETTE), std::end(DEFAULT_PALETTE), ega.palette);
+  std::copy(std::begin(EGA_DEFAULT_PALETTE), std::end(EGA_DEFAULT_PALETTE), ega.palette);
   ega.visualPage = 0;
   ega.graphicsMode = false;
   // Never runs backwards: a viewer holding an old number must still present.

@@ -26,6 +26,10 @@ inline constexpr uint8_t GC_MODE = 5;
 
 inline constexpr uint8_t VIDEO_MODE_EGA_HI = 0x10;
 
+// The palette of power-on and of the mode set: the sixteen CGA colours, brown as 20.
+inline constexpr uint8_t EGA_DEFAULT_PALETTE[16] = {0,  1,  2,  3,  4,  5,  20, 7,
+                                                    56, 57, 58, 59, 60, 61, 62, 63};
+
 struct EgaState {
   uint8_t plane[4][PLANE_SIZE] = {};
   uint8_t latch[4] = {};

@@ -18,6 +18,9 @@ enum : int { HORIZ_DIR = 0 };
 enum : int { USER_CHAR_SIZE = 0 };
 
 void InitGraph();  // EGA 640x350x16, two pages, default styles
+// Back to the state before any call: no fonts registered, no upper glyph
+// table, default styles (for tests).
+void ResetGraph();
 int GetMaxX();
 int GetMaxY();
 void SetActivePage(int page);
