@@ -1,0 +1,298 @@
+#include "platform/host/headless/headless_host.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/ega.h"
+#include "platform/host/headless/headless_run.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/stop_signal.h"
+#include "platform/system.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program of the game's kind, small: a title wait for one key, then a loop
+// that polls the mouse and the keyboard, draws a block for every key, and
+// logs what it read.
+struct Fixture {
+  std::vector<std::string> log;
+  int polls = 0;
+  int heldPolls = 0;
+
+  void Block(int column, uint8_t colour) {
+    for (int plane = 0; plane < 4; ++plane) {
+      pc::SetMapMask(static_cast<uint8_t>(1 << plane));
+      for (int row = 0; row < 8; ++row) {
+        pc::VideoWrite(pc::SEG_PAGE0, static_cast<uint16_t>(row * pc::BYTES_PER_ROW + column),
+                       (colour >> plane & 1) ? 0xFF : 0x00);
+      }
+    }
+    pc::SetMapMask(0x0F);
+  }
+
+  void Run() {
+    pc::ResetEga();
+    log.push_back("title " + std::to_string(pc::ReadKey()));
+    int column = 0;
+    for (;;) {
+      int x, y, buttons;
+      pc::MouseGetState(x, y, buttons);
+      ++polls;
+      if (buttons) {
+        ++heldPolls;
+        log.push_back("held " + std::to_string(buttons) + " at " + std::to_string(x) + "," +
+                      std::to_string(y));
+      }
+      ++polls;
+      if (!pc::KeyPressed()) continue;
+      int c = pc::ReadKey();
+      std::string entry = "key " + std::to_string(c);
+      if (c == 0) entry += " " + std::to_string(pc::ReadKey());
+      entry += " flags " + std::to_string(pc::GetKbdFlags());
+      entry += " at " + std::to_string(polls);
+      log.push_back(entry);
+      if (c == 27) pc::Halt(5);
+      if (c == 'd') pc::Delay(1234);
+      if (c == 't') log.push_back("time " + std::to_string(pc::TimeOfDayHundredths()));
+      Block(column++, static_cast<uint8_t>(c % 16));
+    }
+  }
+};
+
+struct Outcome {
+  int code = -1;
+  std::vector<std::string> log;
+  size_t commandsDone = 0;
+};
+
+Outcome RunScript(const std::string& script, pc::HeadlessConfig config = {}) {
+  pc::Script parsed = pc::ParseScript(script);
+  EXPECT_FALSE(parsed.error) << parsed.error->message;
+  pc::ClearKeyboard();
+  pc::MouseSetPresent(true);
+  pc::ClearExitHooks();
+  pc::HeadlessHost host(parsed.commands, std::move(config));
+  pc::SetHost(&host);
+  Fixture program;
+  Outcome out;
+  try {
+    program.Run();
+  } catch (const pc::ProgramExit& e) {
+    out.code = e.code;
+  }
+  pc::SetHost(nullptr);
+  pc::MouseSetPresent(false);
+  out.log = program.log;
+  out.commandsDone = host.CommandsDone();
+  return out;
+}
+
+bool Has(const std::vector<std::string>& log, const std::string& line) {
+  return std::find(log.begin(), log.end(), line) != log.end();
+}
+
+class Headless : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("bourse_headless_" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(Headless, KeysArriveOneSettledPressAtATime) {
+  Outcome out = RunScript("key Enter\ntext ab\nkey Shift+Tab\nkey Alt+F1\n");
+  EXPECT_EQ(out.code, 0);  // the script is used up
+  ASSERT_EQ(out.log.size(), 5u);
+  EXPECT_EQ(out.log[0], "title 13");
+  // Each key comes 8 polls after the one before was read (its ReadKey's own
+  // poll, which finds it waiting, is not counted by the fixture).
+  EXPECT_EQ(out.log[1], "key 97 flags 0 at 8");
+  EXPECT_EQ(out.log[2], "key 98 flags 0 at 16");
+  EXPECT_EQ(out.log[3], "key 0 15 flags 2 at 24");
+  EXPECT_EQ(out.log[4], "key 0 104 flags 8 at 32");
+}
+
+TEST_F(Headless, ScrollLockIsSetInTheFlagByte) {
+  Outcome out = RunScript("key x\nscrolllock on\nkey Up\nscrolllock off\nkey Up\n");
+  EXPECT_EQ(out.log[1], "key 0 72 flags 16 at 16");
+  EXPECT_EQ(out.log[2], "key 0 72 flags 0 at 32");
+}
+
+TEST_F(Headless, AClickIsSeenByExactlyOneMousePoll) {
+  Outcome out = RunScript("key x\nclick 100 200\nkey y\n");
+  std::vector<std::string> held;
+  for (const auto& line : out.log) {
+    if (line.rfind("held", 0) == 0) held.push_back(line);
+  }
+  EXPECT_EQ(held, std::vector<std::string>{"held 1 at 100,200"});
+  EXPECT_EQ(out.commandsDone, 3u);
+}
+
+TEST_F(Headless, AHeldButtonStaysDownUntilUpAndNeverHoldsTheScript) {
+  Outcome out = RunScript("key x\nmove 5 6\ndown right\nup right\nkey z\n");
+  int held = 0;
+  for (const auto& line : out.log) held += line == "held 2 at 5,6";
+  EXPECT_EQ(held, 4);  // the 8 polls between down and up, half of them mouse polls
+  EXPECT_TRUE(Has(out.log, "key 122 flags 0 at 32"));
+}
+
+TEST_F(Headless, TheClockMovesOnlyWithWaitAndDelay) {
+  pc::HeadlessConfig config;
+  config.clockStart = 12 * 360000;
+  Outcome out = RunScript("key x\nkey t\nwait 1005\nkey t\nkey d\nkey t\n", config);
+  std::vector<std::string> times;
+  for (const auto& line : out.log) {
+    if (line.rfind("time", 0) == 0) times.push_back(line);
+  }
+  EXPECT_EQ(times, (std::vector<std::string>{"time 4320000", "time 4320100", "time 4320223"}));
+}
+
+TEST_F(Headless, EscEndsWithTheProgramsCodeAndTheRestIsNotRun) {
+  Outcome out = RunScript("key x\nkey Esc\nkey y\n");
+  EXPECT_EQ(out.code, 5);
+  EXPECT_EQ(out.commandsDone, 2u);
+}
+
+TEST_F(Headless, StopSignalEndsTheProgramAtTheNextPoll) {
+  pc::InstallStopSignals();
+  std::raise(SIGTERM);
+  Outcome out = RunScript("key x\nkey y\n");
+  pc::ClearStopRequest();
+  EXPECT_EQ(out.code, 0);
+  EXPECT_TRUE(out.log.empty());
+}
+
+struct Png {
+  int width = 0, height = 0, colourType = -1, bitDepth = 0;
+  std::vector<png_color> palette;
+  std::vector<uint8_t> pixels;
+};
+
+Png ReadPng(const fs::path& path) {
+  Png out;
+  FILE* f = fopen(path.c_str(), "rb");
+  if (!f) return out;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, f);
+    png_read_info(png, info);
+    out.width = static_cast<int>(png_get_image_width(png, info));
+    out.height = static_cast<int>(png_get_image_height(png, info));
+    out.colourType = png_get_color_type(png, info);
+    out.bitDepth = png_get_bit_depth(png, info);
+    png_colorp palette;
+    int count = 0;
+    png_get_PLTE(png, info, &palette, &count);
+    out.palette.assign(palette, palette + count);
+    out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+    for (int y = 0; y < out.height; ++y) png_read_row(png, &out.pixels[y * out.width], nullptr);
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  fclose(f);
+  return out;
+}
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST_F(Headless, ShotIsAnIndexedPictureOfTheVisiblePage) {
+  pc::HeadlessConfig config;
+  config.startDirectory = dir_.string();
+  // 'c' is 99: colour 3 at byte column 0; 'a' is 97: colour 1 at column 1.
+  Outcome out = RunScript(
+      "key x\nkey c\nkey a\nshot one.png\nshot " + (dir_ / "two.png").string() + "\n", config);
+  EXPECT_EQ(out.code, 0);
+  Png png = ReadPng(dir_ / "one.png");
+  ASSERT_EQ(png.width, 640);
+  ASSERT_EQ(png.height, 350);
+  EXPECT_EQ(png.colourType, PNG_COLOR_TYPE_PALETTE);
+  EXPECT_EQ(png.bitDepth, 8);
+  ASSERT_EQ(png.palette.size(), 16u);
+  for (int i = 0; i < 16; ++i) {
+    uint32_t rgb = pc::EgaColourRgb(pc::Ega().palette[i]);
+    EXPECT_EQ(png.palette[i].red, rgb >> 16 & 0xFF);
+    EXPECT_EQ(png.palette[i].blue, rgb & 0xFF);
+  }
+  EXPECT_EQ(png.pixels[0], 3);
+  EXPECT_EQ(png.pixels[7 * 640 + 7], 3);
+  EXPECT_EQ(png.pixels[8], 1);
+  EXPECT_EQ(png.pixels[16], 0);
+  EXPECT_EQ(png.pixels[8 * 640], 0);
+  EXPECT_EQ(Slurp(dir_ / "one.png"), Slurp(dir_ / "two.png"));  // no time in the file
+}
+
+TEST_F(Headless, StateComesFromTheCallbackAndAFailedWriteEndsTheRun) {
+  pc::HeadlessConfig config;
+  config.startDirectory = dir_.string();
+  config.state = [] { return "{\"clock\": " + std::to_string(pc::TimeOfDayHundredths()) + "}"; };
+  RunScript("key x\nwait 20\nstate s.json\n", config);
+  EXPECT_EQ(Slurp(dir_ / "s.json"), "{\"clock\": 2}");
+
+  testing::internal::CaptureStderr();
+  Outcome out = RunScript("key x\nstate no/such/dir/s.json\nkey y\n", config);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(out.code, pc::HEADLESS_EXIT_OUTPUT_FAILED);
+  EXPECT_NE(err.find("script line 2: cannot write"), std::string::npos) << err;
+}
+
+TEST_F(Headless, RunnerReadsTheScriptHereAndRunsThere) {
+  fs::path data = dir_ / "data";
+  fs::create_directories(data);
+  std::ofstream(data / "marker.txt") << "m";
+  std::ofstream(dir_ / "run.txt") << "key x\nshot out.png\n";
+  std::ofstream(dir_ / "bad.txt") << "key x\n\nfly away\n";
+  fs::path before = fs::current_path();
+  fs::current_path(dir_);
+
+  pc::HeadlessOptions options;
+  options.dataDir = data.string();
+  options.scriptPath = "run.txt";
+  options.heapBytes = 100000;
+  bool sawData = false;
+  int code = pc::RunHeadless(options, [&] {
+    sawData = fs::exists("marker.txt");
+    Fixture().Run();
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(sawData);
+  EXPECT_TRUE(fs::exists(dir_ / "out.png"));
+
+  fs::current_path(dir_);
+  options.scriptPath = "bad.txt";
+  testing::internal::CaptureStderr();
+  bool ran = false;
+  code = pc::RunHeadless(options, [&] { ran = true; });
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 2);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(err, "bourse-headless: script line 3: unknown command 'fly'\n");
+
+  const char* argv[] = {"bourse-headless", "--help"};
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(pc::HeadlessMain(2, argv, "/d", [] {}), 0);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("Usage: bourse-headless"),
+            std::string::npos);
+  fs::current_path(before);
+  pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
+}
+
+}  // namespace

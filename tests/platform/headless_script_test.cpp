@@ -1,0 +1,169 @@
+#include "platform/host/headless/headless_script.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/host/headless/headless_options.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+
+namespace {
+
+pc::ScriptCommand Only(const std::string& line) {
+  pc::Script s = pc::ParseScript(line);
+  EXPECT_FALSE(s.error) << line << ": " << s.error->message;
+  EXPECT_EQ(s.commands.size(), 1u) << line;
+  return s.commands.empty() ? pc::ScriptCommand{} : s.commands[0];
+}
+
+TEST(HeadlessScript, KeyNamesAndModifiersBecomeBufferEntries) {
+  struct Case {
+    const char* line;
+    uint8_t character, scanCode, shiftKeys;
+  };
+  const Case cases[] = {
+      {"key F5", 0, 63, 0},
+      {"key Enter", 13, 28, 0},
+      {"key Shift+Tab", 0, 15, pc::KBD_LEFT_SHIFT},
+      {"key Alt+F1", 0, 104, pc::KBD_ALT},
+      {"key Ctrl+Shift+F2", 0, 95, pc::KBD_CTRL | pc::KBD_LEFT_SHIFT},
+      {"key Space", 32, 57, 0},
+      {"key Esc", 27, 1, 0},
+      {"key Д", 0x84, 0, 0},
+      {"key ё", 0xF1, 0, 0},
+      {"key +", '+', 0, 0},
+      {"key Shift+L", 'L', 38, pc::KBD_LEFT_SHIFT},
+      {"key Ctrl+c", 3, 46, pc::KBD_CTRL},
+      {"  key   PgDn  ", 0, 81, 0},
+  };
+  for (const Case& c : cases) {
+    pc::ScriptCommand k = Only(c.line);
+    EXPECT_EQ(k.op, pc::ScriptOp::Key) << c.line;
+    EXPECT_EQ(k.character, c.character) << c.line;
+    EXPECT_EQ(k.scanCode, c.scanCode) << c.line;
+    EXPECT_EQ(k.shiftKeys, c.shiftKeys) << c.line;
+  }
+}
+
+TEST(HeadlessScript, EveryCommandWithItsArguments) {
+  pc::Script s = pc::ParseScript(
+      "# a comment\n"
+      "\n"
+      "scrolllock on\r\n"
+      "move 639 349\n"
+      "down\n"
+      "up right\n"
+      "click 10 20 right\n"
+      "   # indented comment\n"
+      "wait 250\n"
+      "shot out/first shot.png\n"
+      "state state.json\n"
+      "text Да a\n");
+  ASSERT_FALSE(s.error) << s.error->message;
+  ASSERT_EQ(s.commands.size(), 12u);
+  EXPECT_EQ(s.commands[0].op, pc::ScriptOp::ScrollLock);
+  EXPECT_TRUE(s.commands[0].on);
+  EXPECT_EQ(s.commands[0].line, 3);
+  EXPECT_EQ(s.commands[1].x, 639);
+  EXPECT_EQ(s.commands[1].y, 349);
+  EXPECT_EQ(s.commands[2].op, pc::ScriptOp::Down);
+  EXPECT_EQ(s.commands[2].button, pc::MOUSE_LEFT);
+  EXPECT_EQ(s.commands[3].op, pc::ScriptOp::Up);
+  EXPECT_EQ(s.commands[3].button, pc::MOUSE_RIGHT);
+  EXPECT_EQ(s.commands[4].op, pc::ScriptOp::Click);
+  EXPECT_EQ(s.commands[4].button, pc::MOUSE_RIGHT);
+  EXPECT_EQ(s.commands[4].y, 20);
+  EXPECT_EQ(s.commands[5].ms, 250u);
+  EXPECT_EQ(s.commands[5].line, 9);
+  EXPECT_EQ(s.commands[6].file, "out/first shot.png");
+  EXPECT_EQ(s.commands[7].op, pc::ScriptOp::State);
+  // text: one key per character, the space included, all from line 12
+  EXPECT_EQ(s.commands[8].character, 0x84);
+  EXPECT_EQ(s.commands[9].character, 0xA0);
+  EXPECT_EQ(s.commands[10].character, ' ');
+  EXPECT_EQ(s.commands[11].character, 'a');
+  EXPECT_EQ(s.commands[11].line, 12);
+}
+
+TEST(HeadlessScript, ABadLineIsReportedWithItsNumber) {
+  struct Case {
+    const char* script;
+    int line;
+    const char* needle;
+  };
+  const Case cases[] = {
+      {"key F5\njump 1\n", 2, "unknown command 'jump'"},
+      {"key F11", 1, "not one key name"},
+      {"key Shift+", 1, "not one key name"},
+      {"key", 1, "usage: key NAME"},
+      {"key a b", 1, "usage: key NAME"},
+      {"key €", 1, "no code in code page 866"},
+      {"\n\nmove 640 0", 3, "X must be"},
+      {"move 1", 1, "usage: move X Y"},
+      {"click 1 2 middle", 1, "'left' or 'right'"},
+      {"down right now", 1, "too many"},
+      {"wait -5", 1, "MS must be"},
+      {"wait 1.5", 1, "MS must be"},
+      {"scrolllock maybe", 1, "scrolllock on|off"},
+      {"shot", 1, "usage: shot FILE"},
+      {"text", 1, "usage: text STRING"},
+  };
+  for (const Case& c : cases) {
+    pc::Script s = pc::ParseScript(c.script);
+    ASSERT_TRUE(s.error) << c.script;
+    EXPECT_EQ(s.error->line, c.line) << c.script;
+    EXPECT_NE(s.error->message.find(c.needle), std::string::npos)
+        << c.script << " -> " << s.error->message;
+    EXPECT_TRUE(s.commands.empty());
+  }
+  EXPECT_EQ(pc::DescribeScriptError({7, "unknown command 'x'"}),
+            "bourse-headless: script line 7: unknown command 'x'");
+}
+
+pc::HeadlessArgs Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "bourse-headless");
+  return pc::ParseHeadlessArgs(static_cast<int>(args.size()), args.data(), "/build/data");
+}
+
+TEST(HeadlessArgs, DefaultsAndEveryOption) {
+  pc::HeadlessArgs a = Parse({"run.txt"});
+  ASSERT_EQ(a.outcome, pc::HeadlessArgsOutcome::Run);
+  EXPECT_EQ(a.options.dataDir, "/build/data");
+  EXPECT_EQ(a.options.clockStart, 3600000u);
+  EXPECT_EQ(a.options.heapBytes, pc::DEFAULT_HEAP_BUDGET);
+  EXPECT_FALSE(a.options.noMouse);
+  EXPECT_EQ(a.options.scriptPath, "run.txt");
+
+  a = Parse({"--data", "d", "--clock", "23:59:59.99", "--heap=300000", "--no-mouse", "-"});
+  ASSERT_EQ(a.outcome, pc::HeadlessArgsOutcome::Run) << a.message;
+  EXPECT_EQ(a.options.dataDir, "d");
+  EXPECT_EQ(a.options.clockStart, 8639999u);
+  EXPECT_EQ(a.options.heapBytes, 300000u);
+  EXPECT_TRUE(a.options.noMouse);
+  EXPECT_EQ(a.options.scriptPath, "-");
+
+  EXPECT_EQ(Parse({"--help"}).outcome, pc::HeadlessArgsOutcome::Help);
+  std::string help = pc::HeadlessHelpText("/build/data");
+  EXPECT_NE(help.find("has reached 8"), std::string::npos);
+  EXPECT_NE(help.find("/build/data"), std::string::npos);
+}
+
+TEST(HeadlessArgs, UsageErrors) {
+  const std::vector<std::vector<const char*>> bad = {
+      {},
+      {"a.txt", "b.txt"},
+      {"--clock", "10:00", "a"},
+      {"--clock", "24:00:00.00", "a"},
+      {"--clock", "10:60:00.00", "a"},
+      {"--heap", "0", "a"},
+      {"--heap", "12k", "a"},
+      {"--data"},
+      {"--verbose", "a"},
+  };
+  for (const auto& args : bad) {
+    pc::HeadlessArgs a = Parse(args);
+    EXPECT_EQ(a.outcome, pc::HeadlessArgsOutcome::UsageError) << (args.empty() ? "" : args[0]);
+    EXPECT_FALSE(a.message.empty());
+  }
+}
+
+}  // namespace
