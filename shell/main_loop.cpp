@@ -1,0 +1,153 @@
+#include "game/market_step.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "shell/calendar.h"
+#include "shell/hidden_pointer.h"
+#include "shell/menu_commands.h"
+#include "shell/panels.h"
+#include "shell/program.h"
+#include "shell/shell_state.h"
+#include "shell/trading.h"
+#include "windows/dispatch.h"
+#include "windows/input_state.h"
+#include "windows/window_manager.h"
+#include "windows/window_open.h"
+
+namespace shell {
+
+namespace {
+
+// Menu items 0..9 are commands; 9 ends the game.
+constexpr uint8_t MENU_END_OF_GAME = 9;
+
+bool LeftButtonDown() {
+  int count = 0, x = 0, y = 0, buttons = 0;
+  pc::MouseGetPress(pc::MOUSE_LEFT, count, x, y, buttons);
+  return (buttons & pc::MOUSE_LEFT_DOWN) != 0;
+}
+
+// The loop's question: the left button held (with a mouse), or a key waiting.
+bool InputWaiting() {
+  return (win::Input().mousePresent && LeftButtonDown()) || pc::KeyPressed();
+}
+
+// After the 50th close every input event leads to the end-of-game report.
+void ForceEndOfGame() {
+  game::GameState& g = Game();
+  if (g.month != game::GAME_LENGTH || g.gameOver) return;
+  if (win::CurrentWindow() == win::WIN_OFFERS) {
+    win::RestoreWindowBackground(win::WIN_OFFERS);
+    win::DeactivateWindow(win::WIN_OFFERS);
+    win::Pop(win::Windows().stack);
+  }
+  g.boardDirty = false;
+  win::Input().menuItem = MENU_END_OF_GAME;
+  win::Input().inputTarget = win::TARGET_MENU;
+}
+
+void DispatchWindowPart(bool mouseInput) {
+  win::InputState& in = win::Input();
+  const win::WindowId current = win::CurrentWindow();
+  if (current == 0) return;
+  if (mouseInput) in.windowPart = win::HitWindowPart(current, in.pointerX, in.pointerY);
+  const bool permanent = current == win::WIN_QUOTES || current == win::WIN_TRADING;
+  switch (in.windowPart) {
+    case win::PART_CLOSE:
+      if (!permanent) win::CloseWindowCommand();
+      break;
+    case win::PART_MOVE:
+      win::MoveWindowCommand();
+      break;
+    case win::PART_SCROLL_UP:
+      win::ScrollUpCommand();
+      break;
+    case win::PART_SCROLL_DOWN:
+      win::ScrollDownCommand();
+      break;
+    case win::PART_INSIDE:
+      if (current == win::WIN_COMPANY_LIST) {
+        win::ListPickCommand();
+      } else if (current == win::WIN_TRADING && !Game().gameOver) {
+        HandleTradingInput(win::Slot(win::WIN_TRADING).rect);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void InputPass() {
+  win::InputState& in = win::Input();
+  pc::MouseHideCursor();
+  Game().timeNow = static_cast<int32_t>(pc::TimeOfDayHundredths());
+  game::MarketStep(Game(), GameMarket());
+
+  if (in.mousePresent && !pc::KeyPressed()) {
+    int x = 0, y = 0, buttons = 0;
+    pc::MouseGetState(x, y, buttons);
+    in.pointerX = static_cast<uint16_t>(x);
+    in.pointerY = static_cast<uint16_t>(y);
+    in.inputTarget = win::ClassifyPointer(x, y);
+  }
+  win::ReadKeyCode();
+  if (in.keyRead) win::MapKey();
+
+  ForceEndOfGame();
+
+  const bool mouseInput = in.mousePresent && !in.keyRead;
+  switch (in.inputTarget) {
+    case win::TARGET_MENU:
+      if (mouseInput) win::HitMenuButton(in.pointerX, in.pointerY);
+      if (in.menuItem <= MENU_END_OF_GAME) RunMenuCommand(in.menuItem);
+      break;
+    case win::TARGET_WINDOW:
+      DispatchWindowPart(mouseInput);
+      break;
+    default:
+      break;
+  }
+
+  in.keyRead = false;
+  pc::MouseShowCursor();
+  in.inputTarget = win::TARGET_IDLE;
+}
+
+// Input that came after the pass's first poll dismisses the offers window of
+// a month close; a key is used up by it, a held button goes on as input.
+void DismissOffers() {
+  if (!InputWaiting()) return;
+  win::CloseCurrentWindow();
+  if (pc::KeyPressed() && pc::ReadKey() == 0) pc::ReadKey();
+}
+
+void IdlePass() {
+  game::GameState& g = Game();
+  ClockTick();
+  if (win::CurrentWindow() == win::WIN_TRADING && g.boardDirty) {
+    g.boardDirty = false;
+    HiddenPointer hidden;
+    const pc::Rect r = win::Slot(win::WIN_TRADING).rect;
+    RedrawTradingWindow(r);
+    FillTradeHitRects(r);
+    if (!g.gameOver) ToggleCellHighlight();
+  }
+  if (win::CurrentWindow() == win::WIN_OFFERS) DismissOffers();
+}
+
+}  // namespace
+
+void MainLoopPass() {
+  if (InputWaiting()) {
+    InputPass();
+  } else {
+    IdlePass();
+  }
+}
+
+void RunProgram() {
+  StartUp();
+  for (;;) MainLoopPass();
+}
+
+}  // namespace shell

@@ -1,0 +1,159 @@
+#include "tests/e2e/x_session.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace e2e {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void Sleep(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+int ChannelValue(unsigned long pixel, unsigned long mask) {
+  if (mask == 0) return 0;
+  int shift = 0;
+  while (((mask >> shift) & 1) == 0) ++shift;
+  const unsigned long max = mask >> shift;
+  return static_cast<int>(((pixel & mask) >> shift) * 255 / max);
+}
+
+}  // namespace
+
+XSession::XSession() {
+  int fds[2];
+  if (pipe(fds) != 0) return;
+  server_ = fork();
+  if (server_ == 0) {
+    close(fds[0]);
+    const std::string fd = std::to_string(fds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+           "tcp", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string number;
+  char c;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(fds[0]);
+  if (number.empty()) return;
+  name_ = ":" + number;
+  for (int i = 0; i < 50 && display_ == nullptr; ++i) {
+    display_ = XOpenDisplay(name_.c_str());
+    if (!display_) Sleep(100);
+  }
+}
+
+XSession::~XSession() {
+  if (program_ > 0) {
+    kill(program_, SIGKILL);
+    waitpid(program_, nullptr, 0);
+  }
+  if (display_) XCloseDisplay(display_);
+  if (server_ > 0) {
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+}
+
+pid_t XSession::Launch(const std::filesystem::path& program,
+                       const std::filesystem::path& directory) {
+  program_ = fork();
+  if (program_ == 0) {
+    if (chdir(directory.c_str()) != 0) _exit(126);
+    setenv("DISPLAY", name_.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return program_;
+}
+
+Window XSession::WaitForWindow(double seconds) {
+  const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+  while (Clock::now() < end) {
+    Window root = DefaultRootWindow(display_), parent, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(display_, root, &root, &parent, &children, &count)) {
+      for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(display_, children[i], &a) && a.map_state == IsViewable &&
+            a.width > 100 && a.height > 100) {
+          found = children[i];
+        }
+      }
+      if (children) XFree(children);
+    }
+    if (found) return found;
+    Sleep(100);
+  }
+  return 0;
+}
+
+WindowImage XSession::Grab(Window w) {
+  WindowImage image;
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(display_, w, &a)) return image;
+  XImage* x = XGetImage(display_, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+  if (!x) return image;
+  image.width = a.width;
+  image.height = a.height;
+  image.pixels.resize(static_cast<size_t>(a.width) * a.height);
+  for (int y = 0; y < a.height; ++y) {
+    for (int px = 0; px < a.width; ++px) {
+      const unsigned long p = XGetPixel(x, px, y);
+      image.pixels[static_cast<size_t>(y) * a.width + px] = {ChannelValue(p, x->red_mask),
+                                                             ChannelValue(p, x->green_mask),
+                                                             ChannelValue(p, x->blue_mask)};
+    }
+  }
+  XDestroyImage(x);
+  return image;
+}
+
+bool XSession::Key(Window w, const std::string& keyName) {
+  XSetInputFocus(display_, w, RevertToParent, CurrentTime);
+  XSync(display_, False);
+  const std::string command = "DISPLAY=" + name_ + " xdotool key " + keyName;
+  return std::system(command.c_str()) == 0;
+}
+
+void XSession::RequestClose(Window w) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, w, False, NoEventMask, &e);
+  XFlush(display_);
+}
+
+int XSession::WaitForExit(double seconds) {
+  const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+  while (Clock::now() < end) {
+    int status = 0;
+    const pid_t r = waitpid(program_, &status, WNOHANG);
+    if (r == program_) {
+      program_ = -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    Sleep(50);
+  }
+  return -1;
+}
+
+}  // namespace e2e

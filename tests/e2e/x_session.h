@@ -1,0 +1,55 @@
+// A private X server (Xvfb) and a program run on it, for the end-to-end test
+// of the real game window.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+};
+
+// A grab of a window's contents.
+struct WindowImage {
+  int width = 0, height = 0;
+  std::vector<Rgb> pixels;
+  const Rgb& at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+class XSession {
+ public:
+  XSession();  // starts Xvfb on a free display; ok() tells whether it came up
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  bool ok() const { return display_ != nullptr; }
+  const std::string& displayName() const { return name_; }
+
+  // Starts `program` in `directory` on this display.
+  pid_t Launch(const std::filesystem::path& program, const std::filesystem::path& directory);
+  // The first mapped top-level window, waiting up to `seconds`; 0 if none.
+  Window WaitForWindow(double seconds);
+  WindowImage Grab(Window w);
+  // Gives w the keyboard focus and types one key through xdotool.
+  bool Key(Window w, const std::string& keyName);
+  // Asks the window to close, as a window manager's close button does.
+  void RequestClose(Window w);
+  // Waits up to `seconds` for the launched program; its exit code, or -1.
+  int WaitForExit(double seconds);
+
+ private:
+  pid_t server_ = -1;
+  pid_t program_ = -1;
+  std::string name_;
+  Display* display_ = nullptr;
+};
+
+}  // namespace e2e
