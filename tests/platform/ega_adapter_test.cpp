@@ -135,7 +135,7 @@ TEST(EgaColours, SixBitColoursToRgb) {
   const struct {
     uint8_t ega;
     uint32_t rgb;
-  } cases[] = {{0, 0x000000}, {63, 0xFFFFFF}, {7, 0xAAAAAA}, {56, 0x555555},
+  } cases[] = {{0, 0x000000}, {63, 0xFFFFFF}, {7, 0xAAAAAA},  {56, 0x555555},
                {1, 0x0000AA}, {62, 0xFFFF55}, {20, 0xAA5500}, {36, 0xFF0000}};
   for (const auto& c : cases) EXPECT_EQ(pc::EgaColourRgb(c.ega), c.rgb) << int(c.ega);
 }

@@ -29,7 +29,9 @@ inline Art ArtOf(int page, int x1, int y1, int x2, int y2) {
   return art;
 }
 
-inline Art ArtOf(int x1, int y1, int x2, int y2) { return ArtOf(0, x1, y1, x2, y2); }
+inline Art ArtOf(int x1, int y1, int x2, int y2) {
+  return ArtOf(0, x1, y1, x2, y2);
+}
 
 inline int CountColour(int page, int colour) {
   int n = 0;
