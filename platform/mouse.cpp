@@ -162,6 +162,12 @@ void MouseMoveTo(int x, int y) {
   Notify(MOUSE_EVENT_MOVE);
 }
 
+void MousePeek(int& x, int& y, int& buttons) {
+  x = Mouse().x;
+  y = Mouse().y;
+  buttons = Mouse().buttons;
+}
+
 void MouseButton(int button, bool down) {
   if (!ValidButton(button)) return;
   MouseState& m = Mouse();

@@ -7,7 +7,7 @@ namespace pc {
 
 inline constexpr int MOUSE_LEFT = 0;
 inline constexpr int MOUSE_RIGHT = 1;
-inline constexpr int MOUSE_LEFT_DOWN = 1;   // button state bits
+inline constexpr int MOUSE_LEFT_DOWN = 1;  // button state bits
 inline constexpr int MOUSE_RIGHT_DOWN = 2;
 inline constexpr uint16_t MOUSE_PRESENT = 0xFFFF;
 
@@ -36,5 +36,7 @@ void MouseSetPresent(bool present);
 bool MouseDriverPresent();
 void MouseMoveTo(int x, int y);           // absolute, clamped to the range
 void MouseButton(int button, bool down);  // counts presses and releases
+// The position and button state bits as they are, without a poll.
+void MousePeek(int& x, int& y, int& buttons);
 
 }  // namespace pc

@@ -1,0 +1,366 @@
+#include "platform/host/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/bios_keys.h"
+#include "platform/clock.h"
+#include "platform/cp866.h"
+#include "platform/ega.h"
+#include "platform/host/sdl/screen_frame.h"
+#include "platform/host/sdl/sdl_keys.h"
+#include "platform/host/sdl/sdl_view.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/stop_signal.h"
+#include "platform/system.h"
+
+namespace pc {
+namespace {
+
+// A poll that finds nothing waits this long for an event.
+inline constexpr uint32_t IDLE_WAIT_MS = 5;
+// A loop that repeats while a button is held runs about 30 passes a second.
+inline constexpr uint64_t HELD_PASS_MS = 33;
+inline constexpr int DEFAULT_REFRESH_HZ = 60;
+inline constexpr int EXIT_NO_WINDOW = 1;
+
+class SdlHost : public Host {
+ public:
+  explicit SdlHost(const SdlHostOptions& options) : options_(options) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      throw std::runtime_error(std::string("bourse: cannot start the display: ") + SDL_GetError());
+    }
+    InstallStopSignals();
+    MouseSetPresent(true);
+  }
+
+  ~SdlHost() override {
+    CloseWindow();
+    SDL_Quit();
+  }
+
+  void Poll(PollKind) override {
+    if (StopRequested()) Halt(0);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+    PresentIfDue();
+  }
+
+  void PollResult(PollKind kind, bool found) override {
+    if (!found) {
+      WaitForEvents(IDLE_WAIT_MS);
+      return;
+    }
+    if (kind != PollKind::Mouse) return;
+    // A held button: pace the passes that change the picture; the polls in
+    // between (or loops that only wait for the release) just wait briefly.
+    uint64_t generation = Ega().generation;
+    if (generation != heldGeneration_) {
+      heldGeneration_ = generation;
+      WaitUntil(lastHeldPass_ + HELD_PASS_MS);
+      lastHeldPass_ = SDL_GetTicks64();
+    } else {
+      WaitForEvents(IDLE_WAIT_MS);
+    }
+  }
+
+  uint32_t TimeOfDayHundredths() override { return LocalTimeOfDayHundredths(); }
+
+  void Delay(unsigned ms) override { WaitUntil(SDL_GetTicks64() + ms); }
+
+  void GraphicsStarted() override {
+    if (!window_) OpenWindow();
+    dirty_ = true;
+  }
+
+  void TextModeRestored() override { CloseWindow(); }
+
+ private:
+  void OpenWindow() {
+    int width = options_.windowWidth, height = options_.windowHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+      // Keep 4:3 while making the first size fit the desktop.
+      ViewRect fit = LetterboxRect(std::min(width, usable.w), std::min(height, usable.h));
+      if (fit.w < width || fit.h < height) {
+        width = fit.w;
+        height = fit.h;
+      }
+    }
+    window_ = SDL_CreateWindow("bourse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_) {
+      frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 SCREEN_WIDTH, SCREEN_HEIGHT);
+    }
+    if (!frame_) {
+      std::fprintf(stderr, "bourse: cannot open the window: %s\n", SDL_GetError());
+      CloseWindow();
+      Halt(EXIT_NO_WINDOW);
+    }
+    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+    SDL_RendererInfo info;
+    maxTexture_ = 4096;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0) {
+      maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+    }
+    SDL_DisplayMode mode;
+    int hz = DEFAULT_REFRESH_HZ;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
+        mode.refresh_rate > 0) {
+      hz = mode.refresh_rate;
+    }
+    frameInterval_ = 1000 / hz;
+    pixels_.resize(SCREEN_WIDTH * SCREEN_HEIGHT);
+    SDL_ShowCursor(SDL_DISABLE);  // over the window the program draws its own
+    SDL_StartTextInput();
+    dirty_ = true;
+  }
+
+  void CloseWindow() {
+    if (scaled_) SDL_DestroyTexture(scaled_);
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    scaled_ = frame_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+  }
+
+  // Waits up to `ms` for an event, takes every event there is, and presents
+  // a changed frame when it is due.
+  void WaitForEvents(uint32_t ms) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint64_t>(ms, MsUntilFrameDue())))) {
+      Handle(e);
+      while (SDL_PollEvent(&e)) Handle(e);
+    }
+    PresentIfDue();
+  }
+
+  // Really waits until `deadline` (SDL ticks), taking events meanwhile.
+  void WaitUntil(uint64_t deadline) {
+    for (;;) {
+      if (StopRequested()) Halt(0);
+      uint64_t now = SDL_GetTicks64();
+      if (now >= deadline) break;
+      WaitForEvents(static_cast<uint32_t>(deadline - now));
+    }
+    PresentIfDue();
+  }
+
+  bool Changed() const {
+    bool pointer = MouseDriverPresent() && MouseCursorShown();
+    int x, y;
+    PointerPosition(x, y);
+    return dirty_ || Ega().generation != presentedGeneration_ || pointer != presentedPointer_ ||
+           (pointer && (x != presentedX_ || y != presentedY_));
+  }
+
+  uint64_t MsUntilFrameDue() const {
+    if (!window_ || !Changed()) return UINT64_MAX;
+    uint64_t now = SDL_GetTicks64();
+    uint64_t due = lastPresent_ + frameInterval_;
+    return due > now ? due - now : 0;
+  }
+
+  void PresentIfDue() {
+    if (!window_ || !Changed()) return;
+    uint64_t now = SDL_GetTicks64();
+    if (now < lastPresent_ + frameInterval_) return;
+    lastPresent_ = now;
+    Present();
+  }
+
+  void Present() {
+    presentedGeneration_ = Ega().generation;
+    presentedPointer_ = MouseDriverPresent() && MouseCursorShown();
+    PointerPosition(presentedX_, presentedY_);
+    dirty_ = false;
+    ComposeFrame(pixels_.data(), presentedPointer_, presentedX_, presentedY_);
+    SDL_UpdateTexture(frame_, nullptr, pixels_.data(), SCREEN_WIDTH * sizeof(uint32_t));
+
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    ViewRect view = LetterboxRect(outW, outH);
+    SDL_Rect dst{view.x, view.y, view.w, view.h};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_Texture* source = Upscaled(view);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, source, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+  }
+
+  // The frame scaled up by whole factors (nearest), to be shrunk linearly to
+  // the view; the frame itself where the renderer has no render targets.
+  SDL_Texture* Upscaled(const ViewRect& view) {
+    if (!SDL_RenderTargetSupported(renderer_)) {
+      SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+      return frame_;
+    }
+    IntegerScale scale = UpscaleFor(view, maxTexture_);
+    if (!scaled_ || scale != scale_) {
+      if (scaled_) SDL_DestroyTexture(scaled_);
+      scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  SCREEN_WIDTH * scale.x, SCREEN_HEIGHT * scale.y);
+      scale_ = scale;
+      if (!scaled_) return frame_;
+      SDL_SetTextureScaleMode(scaled_, SDL_ScaleModeLinear);
+    }
+    SDL_SetRenderTarget(renderer_, scaled_);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return scaled_;
+  }
+
+  void PointerPosition(int& x, int& y) const {
+    int buttons;
+    MousePeek(x, y, buttons);
+  }
+
+  void ToggleFullscreen() {
+    if (!window_) return;
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    dirty_ = true;
+  }
+
+  void MovePointer(int wx, int wy) {
+    if (!window_) return;
+    int winW, winH, outW, outH;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (winW > 0 && winH > 0) {
+      wx = wx * outW / winW;
+      wy = wy * outH / winH;
+    }
+    int x, y;
+    WindowToScreen(LetterboxRect(outW, outH), wx, wy, x, y);
+    MouseMoveTo(x, y);
+  }
+
+  void Handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        Halt(0);
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) Halt(0);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !scrollLockKnown_) {
+          scrollLockKnown_ = true;
+          if (SDL_GetModState() & KMOD_SCROLL) SetKbdFlags(GetKbdFlags() | KBD_SCROLL_LOCK);
+        }
+        dirty_ = true;
+        break;
+      case SDL_KEYDOWN:
+        KeyDown(e.key);
+        break;
+      case SDL_KEYUP:
+        textTaken_ = false;
+        break;
+      case SDL_TEXTINPUT:
+        TextInput(e.text.text);
+        break;
+      case SDL_MOUSEMOTION:
+        MovePointer(e.motion.x, e.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        MovePointer(e.button.x, e.button.y);
+        bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        if (e.button.button == SDL_BUTTON_LEFT) MouseButton(MOUSE_LEFT, down);
+        if (e.button.button == SDL_BUTTON_RIGHT) MouseButton(MOUSE_RIGHT, down);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  // Named keys and Ctrl/Alt combinations are taken here; characters come
+  // with the text event that follows, so that the keyboard layout applies.
+  // Either way one press gives one entry.
+  void KeyDown(const SDL_KeyboardEvent& k) {
+    SDL_Keycode sym = k.keysym.sym;
+    uint16_t mod = k.keysym.mod;
+    textTaken_ = true;
+    bool alt = mod & KMOD_ALT;
+    if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
+      if (!k.repeat) ToggleFullscreen();
+      return;
+    }
+    if (sym == SDLK_SCROLLLOCK) {
+      scrollLockKnown_ = true;
+      if (!k.repeat) SetKbdFlags(GetKbdFlags() ^ KBD_SCROLL_LOCK);
+      return;
+    }
+    uint8_t shiftKeys = ShiftKeysFor(mod);
+    if (auto key = NamedKeyFor(sym, mod)) {
+      BiosKey b = TranslateNamedKey(*key, shiftKeys);
+      PushKey(b.character, b.scanCode, shiftKeys);
+      return;
+    }
+    bool ctrl = mod & KMOD_CTRL;
+    bool leftAlt = mod & KMOD_LALT;  // right Alt may be AltGr, which types text
+    if ((ctrl || leftAlt) && sym > ' ' && sym < 0x7F) {
+      BiosKey b = TranslateCharacter(static_cast<uint8_t>(sym), shiftKeys);
+      PushKey(b.character, b.scanCode, shiftKeys);
+      return;
+    }
+    textTaken_ = false;
+  }
+
+  void TextInput(const char* utf8) {
+    if (textTaken_) {
+      textTaken_ = false;
+      return;
+    }
+    uint8_t shiftKeys = ShiftKeysFor(SDL_GetModState());
+    std::string_view text(utf8);
+    size_t i = 0;
+    while (i < text.size()) {
+      auto lead = static_cast<unsigned char>(text[i]);
+      size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+      std::string_view one = text.substr(i, n);
+      i += n;
+      std::string c = Cp866(one);
+      if (c.size() != 1 || (c[0] == '?' && one != "?")) continue;  // nothing in CP866 for it
+      BiosKey b = TranslateCharacter(static_cast<uint8_t>(c[0]), 0);
+      PushKey(b.character, b.scanCode, shiftKeys);
+    }
+  }
+
+  SdlHostOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* frame_ = nullptr;
+  SDL_Texture* scaled_ = nullptr;
+  IntegerScale scale_;
+  int maxTexture_ = 4096;
+  std::vector<uint32_t> pixels_;
+  uint64_t frameInterval_ = 1000 / DEFAULT_REFRESH_HZ;
+  uint64_t lastPresent_ = 0;
+  bool dirty_ = true;
+  uint64_t presentedGeneration_ = 0;
+  bool presentedPointer_ = false;
+  int presentedX_ = -1, presentedY_ = -1;
+  uint64_t heldGeneration_ = 0;
+  uint64_t lastHeldPass_ = 0;
+  bool textTaken_ = false;
+  bool scrollLockKnown_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> MakeSdlHost(const SdlHostOptions& options) {
+  return std::make_unique<SdlHost>(options);
+}
+
+}  // namespace pc
