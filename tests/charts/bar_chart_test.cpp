@@ -134,4 +134,23 @@ TEST_F(HoldingsChart, PricesChartShowsThePrices) {
   EXPECT_TRUE(TextAt(63, 250, "  0.00", BLACK));
 }
 
+// Values no game produces - negative, enormous, a zero scale - draw where the
+// formulas put them (clipped by the screen) and end.
+TEST_F(HoldingsChart, WildValuesDrawWithoutHarm) {
+  const game::GameState g = charts_test::BlankGame();
+  const double wild[] = {-1e300, -50.0, 0.0, 1e300, 5.0, -0.001};
+  for (int i = 1; i <= 6; ++i) charts::chartValues[i] = wild[i - 1];
+  for (const double max : {10.0, 0.0, -10.0}) {
+    SetUp();
+    charts::DrawBarChart3D(g, 65, 89, 505, 259, charts::LEGEND_RIGHT, true, 9, WHITE, GRID, 6, max,
+                           10);
+    EXPECT_EQ(At(65, 89), WHITE) << max;  // the border is there: the drawing got that far
+    EXPECT_EQ(At(10, 10), 0) << max;
+  }
+  charts::DrawBarChart3D(g, 65, 89, 505, 259, charts::LEGEND_BELOW, true, 9, WHITE, GRID, 6, 10.0,
+                         10);
+  charts::DrawBarChart3D(g, 65, 89, 70, 95, charts::LEGEND_RIGHT, true, 9, WHITE, GRID, 6, 10.0,
+                         10);  // too small for a scale step
+}
+
 }  // namespace
