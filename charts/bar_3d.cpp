@@ -16,7 +16,7 @@ constexpr int BAR_GAP = 4;  // from the back wall's column line to the bar
 
 void LayOutBars(BarLayout& layout) {
   layout.barW = (layout.colW - 2 * BAR_GAP) / 3;
-  layout.barDepth = NearestCoord(layout.barW * CHART_ASPECT);
+  layout.barDepth = NearestCoord(layout.barW * DEPTH_RATIO);
   layout.base = layout.BackFloorY() + layout.barDepth;
 }
 

@@ -29,7 +29,7 @@ BarLayout LayOutBarChart(int x1, int y1, int x2, int y2, int legendPosition, int
   const int width = x2 - x1 - GLYPH_WIDTH * l.labelLength;
   const bool right = legendPosition == LEGEND_RIGHT;
   l.colW = right ? (width - LEGEND_WIDTH) / (m + 1) : width / (m + 1) - 1;
-  l.depth = NearestCoord(CHART_ASPECT * l.colW);
+  l.depth = NearestCoord(DEPTH_RATIO * l.colW);
   int plotH = y2 - y1 - l.depth - 5;
   if (!right) plotH -= LEGEND_LINE_HEIGHT * m;
   l.rowH = l.rows > 0 ? plotH / l.rows : 0;

@@ -24,7 +24,7 @@ inline constexpr FillPattern FILL_CHECKER = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55,
 
 // The screen's maximum y over its maximum x: how much shorter a depth step is
 // than a width step on the EGA's tall pixels.
-inline constexpr double CHART_ASPECT = 349.0 / 639.0;
+inline constexpr double DEPTH_RATIO = 349.0 / 639.0;
 
 inline constexpr int GLYPH_WIDTH = 8;  // the default 8x8 font
 

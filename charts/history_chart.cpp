@@ -24,7 +24,7 @@ BarLayout LayOutHistoryChart(int x1, int y1, int x2, int y2, int rows, int colum
   l.columns = std::max(columns, 0);
   l.labelLength = static_cast<int>(FormatFixed(max, 6, 2).size());
   l.colW = (x2 - x1 - GLYPH_WIDTH * l.labelLength) / (l.columns + 1) - 2;
-  l.depth = NearestCoord(CHART_ASPECT * l.colW);
+  l.depth = NearestCoord(DEPTH_RATIO * l.colW);
   l.rowH = l.rows > 0 ? (y2 - y1 - l.depth - 37) / l.rows : 0;
   l.x0 = x1 + GLYPH_WIDTH * l.labelLength + GLYPH_WIDTH;
   l.y0 = y1 + 5;
