@@ -1,0 +1,148 @@
+#include "shell/menu_commands.h"
+
+#include <array>
+
+#include "platform/clock.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/system.h"
+#include "shell/calendar.h"
+#include "shell/end_of_game.h"
+#include "shell/panels.h"
+#include "shell/shell_state.h"
+#include "text/text_draw.h"
+#include "windows/input_state.h"
+#include "windows/window_frame.h"
+#include "windows/window_manager.h"
+#include "windows/window_open.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int NO_FLAG = -1;
+constexpr unsigned OFFERS_SETTLE_MS = 200;
+
+struct MenuCommand;
+using CommandRun = void (*)(const MenuCommand&);
+
+struct MenuCommand {
+  win::WindowId window;  // 0: none
+  int busyFlag;          // GameState::menuBusy entry tested and set, or NO_FLAG
+  bool idleWhenOver;     // does nothing once the game is over
+  CommandRun run;
+};
+
+bool Busy(const MenuCommand& c) {
+  return c.busyFlag != NO_FLAG && Game().menuBusy[c.busyFlag];
+}
+
+// The opening every command window shares: the window below goes inactive
+// and the area under the new one is saved. The pointer stays hidden.
+void OpenCommandWindow(const MenuCommand& c) {
+  pc::MouseHideCursor();
+  const win::WindowId current = win::CurrentWindow();
+  if (win::Windows().stack.depth > 0) {
+    win::DrawTitleBar(current, win::INACTIVE_STRIPE_COLOUR);
+  }
+  PreviousWindow() = current;
+  if (c.busyFlag != NO_FLAG) Game().menuBusy[c.busyFlag] = true;
+  win::ActivateWindow(c.window);
+  uint8_t status = 0;
+  win::SaveWindowBackground(c.window, status);
+}
+
+// Help, the reference, the rules and the news need the document browser;
+// until it is there they open nothing.
+void DocumentCommand(const MenuCommand&) {}
+
+void ListCommand(const MenuCommand& c) {
+  OpenCommandWindow(c);
+  win::DrawWindowFrame(c.window);
+  text::RedrawTextView(c.window);
+  pc::MouseShowCursor();
+}
+
+void ChartCommand(const MenuCommand& c) {
+  OpenCommandWindow(c);
+  win::DrawWindowFrame(c.window);
+  win::DrawContent(c.window);
+  pc::MouseShowCursor();
+}
+
+bool InputWaiting() {
+  if (win::Input().mousePresent) {
+    int x, y, buttons;
+    pc::MouseGetState(x, y, buttons);
+    if ((buttons & pc::MOUSE_LEFT_DOWN) != 0) return true;
+  }
+  return pc::KeyPressed();
+}
+
+// The last close's table until the next click or key; the key is used up,
+// a press goes on to the main loop.
+void OffersCommand(const MenuCommand& c) {
+  OpenCommandWindow(c);
+  win::DrawWindowFrame(c.window);
+  const pc::Rect r = win::Slot(c.window).rect;
+  DrawOffersLayout(r);
+  DrawOffersRows(r);
+  pc::MouseShowCursor();
+  pc::Delay(OFFERS_SETTLE_MS);
+  do {
+    ClockTick();
+  } while (!InputWaiting());
+  if (pc::KeyPressed() && pc::ReadKey() == 0) pc::ReadKey();
+  win::CloseCurrentWindow();
+}
+
+// Every window above WIN_TRADING closes; then the report, or after it the
+// way out.
+void EndCommand(const MenuCommand&) {
+  game::GameState& g = Game();
+  win::WindowStack& stack = win::Windows().stack;
+  const bool redrawPending = g.boardDirty;
+  bool closed = false;
+  while (stack.depth > 0 && stack.currentWindow != win::WIN_TRADING) {
+    const win::WindowId w = stack.currentWindow;
+    win::RestoreWindowBackground(w);
+    win::DeactivateWindow(w);
+    win::Pop(stack);
+    g.boardDirty = false;
+    closed = true;
+  }
+  if (g.gameOver) {
+    pc::RestoreCrtMode();
+    pc::Halt(0);
+  }
+  EndOfGame();
+  // Played on: a trading window still showing the month before its close
+  // gets its redraw after all.
+  if (!g.gameOver && closed && redrawPending) g.boardDirty = true;
+}
+
+constexpr std::array<MenuCommand, MENU_COMMAND_COUNT> MENU_COMMANDS = {{
+    {win::WIN_HELP, game::BUSY_HELP, false, DocumentCommand},
+    {win::WIN_DOCUMENT, game::BUSY_DOCUMENT, false, DocumentCommand},
+    {win::WIN_COMPANY_LIST, game::BUSY_COMPANY_LIST, false, ListCommand},
+    {win::WIN_PRICES_CHART, game::BUSY_PRICES_CHART, false, ChartCommand},
+    {win::WIN_HOLDINGS_CHART, game::BUSY_HOLDINGS_CHART, false, ChartCommand},
+    {win::WIN_CAPITAL_CHART, game::BUSY_CAPITAL_CHART, false, ChartCommand},
+    {win::WIN_OFFERS, NO_FLAG, true, OffersCommand},
+    {win::WIN_DOCUMENT, NO_FLAG, true, DocumentCommand},
+    {win::WIN_DOCUMENT, game::BUSY_OFFERS, true, DocumentCommand},
+    {0, NO_FLAG, false, EndCommand},
+}};
+
+}  // namespace
+
+void RunMenuCommand(int menuItem) {
+  if (menuItem < 0 || menuItem >= MENU_COMMAND_COUNT) return;
+  const MenuCommand& c = MENU_COMMANDS[menuItem];
+  if (c.idleWhenOver && Game().gameOver) return;
+  if (Busy(c)) return;
+  c.run(c);
+}
+
+}  // namespace shell
