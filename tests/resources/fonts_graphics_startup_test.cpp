@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "platform/ega.h"
+#include "platform/graph.h"
+#include "platform/graphics_startup.h"
+#include "platform/mouse.h"
+
+namespace {
+
+TEST(StartGraphics, SetsTheModeAndHearsTheMouse) {
+  pc::MouseSetPresent(true);
+  pc::MouseSetRange(0, 10, 0, 10);  // what the driver knew before the mode change
+  pc::StartGraphics();
+  EXPECT_TRUE(pc::Ega().graphicsMode);
+
+  pc::MouseMoveTo(639, 349);
+  pc::MouseButton(pc::MOUSE_LEFT, true);
+  const pc::MouseEvent e = pc::LastMouseEvent();
+  EXPECT_NE(e.events, 0);
+  EXPECT_EQ(e.buttons, pc::MOUSE_LEFT_DOWN);
+  EXPECT_EQ(e.x, 639);
+  EXPECT_EQ(e.y, 349);
+  pc::MouseButton(pc::MOUSE_LEFT, false);
+  pc::MouseSetPresent(false);
+}
+
+}  // namespace
