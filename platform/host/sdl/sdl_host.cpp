@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -26,9 +27,17 @@ namespace {
 // A poll that finds nothing waits this long for an event.
 inline constexpr uint32_t IDLE_WAIT_MS = 5;
 // A loop that repeats while a button is held runs about 30 passes a second.
-inline constexpr uint64_t HELD_PASS_MS = 33;
+inline constexpr uint64_t HELD_PASS_US = 33000;
 inline constexpr int DEFAULT_REFRESH_HZ = 60;
 inline constexpr int EXIT_NO_WINDOW = 1;
+
+// Microseconds of a steady clock: SDL's millisecond ticks are truncated, so
+// a wait measured in them can come up short.
+uint64_t NowUs() {
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count());
+}
 
 class SdlHost : public Host {
  public:
@@ -64,8 +73,8 @@ class SdlHost : public Host {
     uint64_t generation = Ega().generation;
     if (generation != heldGeneration_) {
       heldGeneration_ = generation;
-      WaitUntil(lastHeldPass_ + HELD_PASS_MS);
-      lastHeldPass_ = SDL_GetTicks64();
+      WaitUntil(lastHeldPass_ + HELD_PASS_US);
+      lastHeldPass_ = NowUs();
     } else {
       WaitForEvents(IDLE_WAIT_MS);
     }
@@ -73,7 +82,7 @@ class SdlHost : public Host {
 
   uint32_t TimeOfDayHundredths() override { return LocalTimeOfDayHundredths(); }
 
-  void Delay(unsigned ms) override { WaitUntil(SDL_GetTicks64() + ms); }
+  void Delay(unsigned ms) override { WaitUntil(NowUs() + ms * uint64_t{1000}); }
 
   void GraphicsStarted() override {
     if (!window_) OpenWindow();
@@ -118,7 +127,7 @@ class SdlHost : public Host {
         mode.refresh_rate > 0) {
       hz = mode.refresh_rate;
     }
-    frameInterval_ = 1000 / hz;
+    frameInterval_ = 1000000 / hz;
     pixels_.resize(SCREEN_WIDTH * SCREEN_HEIGHT);
     SDL_ShowCursor(SDL_DISABLE);  // over the window the program draws its own
     SDL_StartTextInput();
@@ -139,20 +148,21 @@ class SdlHost : public Host {
   // a changed frame when it is due.
   void WaitForEvents(uint32_t ms) {
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint64_t>(ms, MsUntilFrameDue())))) {
+    uint64_t us = std::min<uint64_t>(ms * uint64_t{1000}, UsUntilFrameDue());
+    if (SDL_WaitEventTimeout(&e, static_cast<int>((us + 999) / 1000))) {
       Handle(e);
       while (SDL_PollEvent(&e)) Handle(e);
     }
     PresentIfDue();
   }
 
-  // Really waits until `deadline` (SDL ticks), taking events meanwhile.
+  // Really waits until `deadline` (NowUs), taking events meanwhile.
   void WaitUntil(uint64_t deadline) {
     for (;;) {
       if (StopRequested()) Halt(0);
-      uint64_t now = SDL_GetTicks64();
+      uint64_t now = NowUs();
       if (now >= deadline) break;
-      WaitForEvents(static_cast<uint32_t>(deadline - now));
+      WaitForEvents(static_cast<uint32_t>((deadline - now + 999) / 1000));
     }
     PresentIfDue();
   }
@@ -165,16 +175,16 @@ class SdlHost : public Host {
            (pointer && (x != presentedX_ || y != presentedY_));
   }
 
-  uint64_t MsUntilFrameDue() const {
+  uint64_t UsUntilFrameDue() const {
     if (!window_ || !Changed()) return UINT64_MAX;
-    uint64_t now = SDL_GetTicks64();
+    uint64_t now = NowUs();
     uint64_t due = lastPresent_ + frameInterval_;
     return due > now ? due - now : 0;
   }
 
   void PresentIfDue() {
     if (!window_ || !Changed()) return;
-    uint64_t now = SDL_GetTicks64();
+    uint64_t now = NowUs();
     if (now < lastPresent_ + frameInterval_) return;
     lastPresent_ = now;
     Present();
@@ -345,8 +355,8 @@ class SdlHost : public Host {
   IntegerScale scale_;
   int maxTexture_ = 4096;
   std::vector<uint32_t> pixels_;
-  uint64_t frameInterval_ = 1000 / DEFAULT_REFRESH_HZ;
-  uint64_t lastPresent_ = 0;
+  uint64_t frameInterval_ = 1000000 / DEFAULT_REFRESH_HZ;  // us
+  uint64_t lastPresent_ = 0;                               // us
   bool dirty_ = true;
   uint64_t presentedGeneration_ = 0;
   bool presentedPointer_ = false;

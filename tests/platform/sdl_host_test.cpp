@@ -1,0 +1,163 @@
+// The SDL host on SDL's offscreen video driver: events go in through SDL's
+// queue, and come out as keyboard entries, pointer moves and exits.
+#include "platform/host/sdl/sdl_host.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/clock.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/system.h"
+
+namespace {
+
+class SdlHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    pc::ClearKeyboard();
+    pc::ClearExitHooks();
+    try {
+      host_ = pc::MakeSdlHost();
+    } catch (const std::exception& e) {
+      GTEST_SKIP() << e.what();
+    }
+    pc::SetHost(host_.get());
+    pc::InitGraph();
+    window_ = SDL_GetWindowFromID(1);
+    for (Uint32 id = 1; !window_ && id < 16; ++id) window_ = SDL_GetWindowFromID(id);
+  }
+  void TearDown() override {
+    pc::SetHost(nullptr);
+    host_.reset();
+    pc::ClearKeyboard();
+    pc::MouseSetPresent(false);
+  }
+
+  void Key(SDL_Keycode sym, uint16_t mod = KMOD_NONE, const char* text = nullptr) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+    if (text) Text(text);
+    SDL_Event up = e;
+    up.type = SDL_KEYUP;
+    SDL_PushEvent(&up);
+  }
+  void Text(const char* text) {
+    SDL_Event t{};
+    t.type = SDL_TEXTINPUT;
+    SDL_strlcpy(t.text.text, text, sizeof t.text.text);
+    SDL_PushEvent(&t);
+  }
+  // Everything the buffer holds, one ReadKey byte after another.
+  std::vector<int> Read() {
+    std::vector<int> bytes;
+    while (pc::KeyPressed()) bytes.push_back(pc::ReadKey());
+    return bytes;
+  }
+
+  std::unique_ptr<pc::Host> host_;
+  SDL_Window* window_ = nullptr;
+};
+
+TEST_F(SdlHost, OneKeyPressGivesOneEntry) {
+  Key(SDLK_F1);
+  Key(SDLK_a, KMOD_NONE, "a");
+  Key(SDLK_d, KMOD_NONE, "Д");  // a Russian layout's letter
+  Key(SDLK_RETURN);
+  Key(SDLK_SPACE, KMOD_NONE, " ");
+  Key(SDLK_c, KMOD_LCTRL);
+  Key(SDLK_x, KMOD_LALT, "x");  // a text event after Alt+key is not a second press
+  Key(SDLK_KP_8);               // the keypad's Up, without Num Lock
+  Key(SDLK_KP_8, KMOD_NUM, "8");
+  Text("€");  // nothing in CP866 for it
+  EXPECT_EQ(Read(), (std::vector<int>{0, 59, 'a', 0x84, 13, ' ', 3, 0, 45, 0, 72, '8'}));
+}
+
+TEST_F(SdlHost, ModifiersGoWithTheEntryAndScrollLockToggles) {
+  Key(SDLK_TAB, KMOD_LSHIFT);
+  Key(SDLK_TAB, KMOD_RSHIFT);
+  Key(SDLK_F2, KMOD_LALT);
+  ASSERT_TRUE(pc::KeyPressed());
+  EXPECT_EQ(pc::ReadKey(), 0);
+  EXPECT_EQ(pc::ReadKey(), 15);
+  EXPECT_EQ(pc::GetKbdFlags(), pc::KBD_LEFT_SHIFT);
+  pc::ReadKey();
+  EXPECT_EQ(pc::ReadKey(), 15);
+  EXPECT_EQ(pc::GetKbdFlags(), pc::KBD_RIGHT_SHIFT);
+  pc::ReadKey();
+  EXPECT_EQ(pc::ReadKey(), 105);
+  EXPECT_EQ(pc::GetKbdFlags(), pc::KBD_ALT);
+
+  Key(SDLK_SCROLLLOCK);
+  EXPECT_FALSE(pc::KeyPressed());
+  EXPECT_EQ(pc::GetKbdFlags() & pc::KBD_SCROLL_LOCK, pc::KBD_SCROLL_LOCK);
+  Key(SDLK_SCROLLLOCK);
+  Key(SDLK_F11);                // fullscreen, not the program's
+  Key(SDLK_RETURN, KMOD_LALT);  // the same
+  EXPECT_FALSE(pc::KeyPressed());
+  EXPECT_EQ(pc::GetKbdFlags() & pc::KBD_SCROLL_LOCK, 0);
+}
+
+TEST_F(SdlHost, PointerAndButtonsMapThroughTheLetterbox) {
+  ASSERT_NE(window_, nullptr);
+  pc::MouseReset();
+  int w, h;
+  SDL_GetWindowSize(window_, &w, &h);
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = w / 2;
+  e.motion.y = h / 2;
+  SDL_PushEvent(&e);
+  e = SDL_Event{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = w - 1;
+  e.button.y = h + 50;
+  SDL_PushEvent(&e);
+  int x, y, buttons;
+  pc::MouseGetState(x, y, buttons);
+  EXPECT_EQ(x, 639);
+  EXPECT_EQ(y, 349);
+  EXPECT_EQ(buttons, pc::MOUSE_LEFT_DOWN);
+  int dx, dy;
+  pc::MouseGetMotion(dx, dy);
+  EXPECT_EQ(dx, 319);  // from the centre, where the motion event put it
+  EXPECT_EQ(dy, 174);
+}
+
+TEST_F(SdlHost, ClosingTheWindowHaltsWithTheExitHooks) {
+  bool hook = false;
+  pc::AddExitHook([&] { hook = true; });
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+  try {
+    pc::KeyPressed();
+    FAIL() << "the close did not end the program";
+  } catch (const pc::ProgramExit& exit) {
+    EXPECT_EQ(exit.code, 0);
+  }
+  EXPECT_TRUE(hook);
+}
+
+TEST_F(SdlHost, DelayReallyWaitsAndTextModeClosesTheWindow) {
+  auto start = std::chrono::steady_clock::now();
+  pc::Delay(30);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+  ASSERT_NE(window_, nullptr);
+  Uint32 id = SDL_GetWindowID(window_);
+  pc::RestoreCrtMode();
+  EXPECT_EQ(SDL_GetWindowFromID(id), nullptr);
+  EXPECT_FALSE(pc::KeyPressed());
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "platform/host/sdl/sdl_view.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/ega.h"
+#include "platform/graph.h"
+#include "platform/host/sdl/screen_frame.h"
+
+namespace {
+
+TEST(SdlView, LetterboxKeepsFourToThreeCentred) {
+  struct Case {
+    int w, h;
+    pc::ViewRect view;
+  };
+  const Case cases[] = {
+      {1280, 960, {0, 0, 1280, 960}},  {1920, 1080, {240, 0, 1440, 1080}},
+      {1000, 500, {166, 0, 667, 500}}, {800, 1000, {0, 200, 800, 600}},
+      {641, 481, {0, 0, 641, 481}},    {0, 100, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    pc::ViewRect v = pc::LetterboxRect(c.w, c.h);
+    EXPECT_EQ(v, c.view) << c.w << "x" << c.h << " -> " << v.x << "," << v.y << " " << v.w << "x"
+                         << v.h;
+  }
+}
+
+TEST(SdlView, UpscaleReachesTheViewByWholeFactorsWithinTheTextureLimit) {
+  struct Case {
+    pc::ViewRect view;
+    int maxTexture;
+    pc::IntegerScale scale;
+  };
+  const Case cases[] = {
+      {{0, 0, 1280, 960}, 8192, {2, 3}},  {{0, 0, 640, 480}, 8192, {1, 2}},
+      {{0, 0, 1440, 1080}, 8192, {3, 4}}, {{0, 0, 320, 240}, 8192, {1, 1}},
+      {{0, 0, 2880, 2160}, 2048, {3, 5}}, {{0, 0, 1440, 1080}, 100, {1, 1}},
+  };
+  for (const Case& c : cases) {
+    pc::IntegerScale s = pc::UpscaleFor(c.view, c.maxTexture);
+    EXPECT_EQ(s, c.scale) << c.view.w << "x" << c.view.h << ": " << s.x << "," << s.y;
+  }
+}
+
+TEST(SdlView, WindowPositionsMapThroughTheLetterboxClamped) {
+  const pc::ViewRect view{240, 0, 1440, 1080};  // 1920x1080 window
+  struct Case {
+    int wx, wy, x, y;
+  };
+  const Case cases[] = {
+      {240, 0, 0, 0},      {1679, 1079, 639, 349}, {960, 540, 320, 175}, {0, 0, 0, 0},
+      {100, 2000, 0, 349}, {1919, -5, 639, 0},     {242, 3, 0, 0},       {243, 4, 1, 1},
+  };
+  for (const Case& c : cases) {
+    int x, y;
+    pc::WindowToScreen(view, c.wx, c.wy, x, y);
+    EXPECT_EQ(x, c.x) << c.wx << "," << c.wy;
+    EXPECT_EQ(y, c.y) << c.wx << "," << c.wy;
+  }
+}
+
+TEST(ScreenFrame, VisiblePageThroughThePaletteWithThePointerClipped) {
+  pc::InitGraph();
+  const uint8_t palette[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+  pc::SetAllPalette(palette);
+  pc::PutPixel(20, 10, 6);
+  pc::SetActivePage(1);
+  pc::PutPixel(20, 10, 14);
+  pc::SetActivePage(0);
+  std::vector<uint32_t> frame(pc::SCREEN_WIDTH * pc::SCREEN_HEIGHT);
+  pc::ComposeFrame(frame.data(), false, 0, 0);
+  EXPECT_EQ(frame[10 * 640 + 20], 0xFFAA5500u);  // 20: brown-ish red + dark green
+  EXPECT_EQ(frame[0], 0xFF000000u);
+  pc::SetVisualPage(1);
+  pc::ComposeFrame(frame.data(), true, 630, 340);  // the arrow runs off two edges
+  EXPECT_EQ(frame[10 * 640 + 20], 0xFFFFFF55u);
+  EXPECT_EQ(frame[340 * 640 + 630], 0xFF000000u);  // outline at the hot spot
+  EXPECT_EQ(frame[345 * 640 + 631], 0xFFFFFFFFu);  // fill
+  EXPECT_EQ(frame[345 * 640 + 639], 0xFF000000u);  // beyond the arrow's edge: page colour 0
+  pc::SetVisualPage(0);
+}
+
+}  // namespace
