@@ -25,19 +25,19 @@ TEST_F(ScrollingTest, CompanyListStopsAtTexacoWithoutScrolling) {
   EXPECT_EQ(View(WIN_COMPANY_LIST).cursorRow, 6);
   EXPECT_EQ(View(WIN_COMPANY_LIST).lineBuffer, "Texaco\r\n");
   const wintest::Page atTexaco = wintest::SnapshotPage0();
-  EXPECT_EQ(atTexaco, Redrawn(WIN_COMPANY_LIST));
+  EXPECT_TRUE(wintest::SamePage(atTexaco, Redrawn(WIN_COMPANY_LIST)));
   text::ScrollDown(WIN_COMPANY_LIST);
   EXPECT_EQ(View(WIN_COMPANY_LIST).topLine, 1);
   EXPECT_EQ(View(WIN_COMPANY_LIST).cursorRow, 6);
-  EXPECT_EQ(wintest::SnapshotPage0(), atTexaco);
+  EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), atTexaco));
 
   for (int i = 0; i < 5; ++i) text::ScrollUp(WIN_COMPANY_LIST);
   EXPECT_EQ(View(WIN_COMPANY_LIST).cursorRow, 1);
   EXPECT_EQ(View(WIN_COMPANY_LIST).cursorLine, 0);
   const wintest::Page atTop = wintest::SnapshotPage0();
-  EXPECT_EQ(atTop, Redrawn(WIN_COMPANY_LIST));
+  EXPECT_TRUE(wintest::SamePage(atTop, Redrawn(WIN_COMPANY_LIST)));
   text::ScrollUp(WIN_COMPANY_LIST);
-  EXPECT_EQ(wintest::SnapshotPage0(), atTop);
+  EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), atTop));
   EXPECT_EQ(View(WIN_COMPANY_LIST).topLine, 1);
 }
 
@@ -52,9 +52,9 @@ TEST_F(ScrollingTest, LongListScrollsByCopyingRows) {
   const text::TextView& v = View(WIN_COMPANY_LIST);
   EXPECT_EQ(v.topLine, 3);
   EXPECT_EQ(v.cursorRow, 6);
-  EXPECT_EQ(v.cursorLine, LineStart(8));
+  EXPECT_EQ(v.cursorLine, static_cast<int32_t>(text.find("Co008")));
   EXPECT_EQ(v.lineBuffer, "Co008\r\n");
-  EXPECT_EQ(wintest::SnapshotPage0(), Redrawn(WIN_COMPANY_LIST));
+  EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), Redrawn(WIN_COMPANY_LIST)));
   EXPECT_EQ(Slot(WIN_COMPANY_LIST).vThumb.y1, 100 + 34 + 60 * 8 / 10);
 
   for (int i = 0; i < 5; ++i) text::ScrollUp(WIN_COMPANY_LIST);
@@ -62,7 +62,7 @@ TEST_F(ScrollingTest, LongListScrollsByCopyingRows) {
   EXPECT_EQ(v.topLine, 2);
   EXPECT_EQ(v.cursorRow, 1);
   EXPECT_EQ(v.lineBuffer, "Co002\r\n");
-  EXPECT_EQ(wintest::SnapshotPage0(), Redrawn(WIN_COMPANY_LIST));
+  EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), Redrawn(WIN_COMPANY_LIST)));
   EXPECT_EQ(pc::Ega().writeMode, 0);
 }
 
@@ -75,7 +75,7 @@ TEST_F(ScrollingTest, DocumentScrollsOnceTheHiddenCursorReachesTheLastRow) {
   text::ScrollDown(WIN_HELP);
   EXPECT_EQ(View(WIN_HELP).topLine, 2);
   EXPECT_EQ(LineNumber(WIN_HELP), 10);
-  EXPECT_EQ(wintest::SnapshotPage0(), Redrawn(WIN_HELP));
+  EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), Redrawn(WIN_HELP)));
 
   // At the last line nothing changes.
   for (int i = 0; i < 20; ++i) text::ScrollDown(WIN_HELP);
@@ -131,7 +131,7 @@ TEST_F(ScrollingTest, NoLinesNoDivision) {
   const wintest::Page before = wintest::SnapshotPage0();
   text::PlaceThumb(WIN_HELP);
   EXPECT_EQ(text::ThumbDragSteps(WIN_HELP, 134, 200), 0);
-  EXPECT_EQ(wintest::SnapshotPage0(), before);
+  EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), before));
 }
 
 class ThumbDragTest : public ScrollingTest {
@@ -157,7 +157,7 @@ TEST_F(ThumbDragTest, ViewLandsWhereTheStepsSay) {
   EXPECT_EQ(v.cursorLine, LineStart(52));
   EXPECT_EQ(v.lineBuffer, "Line052\r\n");
   EXPECT_EQ(Slot(WIN_HELP).vThumb.y1, 134 + 52);
-  EXPECT_EQ(wintest::SnapshotPage0(), Redrawn(WIN_HELP));
+  EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), Redrawn(WIN_HELP)));
 
   DragBy(-30);  // from 186 to 156: the first k with 134 + (51 - k) < 156 is 30
   EXPECT_EQ(v.topLine, 52 - 30);
@@ -181,7 +181,7 @@ TEST_F(ThumbDragTest, ShortTextIgnoresTheThumb) {
   const wintest::Page before = wintest::SnapshotPage0();
   WithMouse();
   text::DragThumb(WIN_HELP);
-  EXPECT_EQ(wintest::SnapshotPage0(), before);
+  EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), before));
 }
 
 }  // namespace

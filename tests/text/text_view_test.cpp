@@ -99,7 +99,7 @@ TEST_F(TextViewTest, NoContentDrawsNothing) {
   View(WIN_HELP).hasContent = false;
   View(WIN_HELP).lineBuffer = "x";
   text::RedrawTextView(WIN_HELP);
-  EXPECT_EQ(wintest::SnapshotPage0(), before);
+  EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), before));
   EXPECT_EQ(View(WIN_HELP).lineBuffer, "");
 }
 

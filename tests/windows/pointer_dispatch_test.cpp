@@ -142,7 +142,7 @@ TEST_F(ListPickTest, ClickOnAnotherLineMovesTheCursor) {
   Click(125);  // back to line 1
   EXPECT_EQ(v.cursorRow, 1);
   EXPECT_EQ(v.cursorLine, 0);
-  EXPECT_EQ(wintest::SnapshotPage0(), listShown);
+  EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), listShown));
 }
 
 TEST_F(ListPickTest, ClickOnTheCursorLineOrEnterOpensTheChart) {

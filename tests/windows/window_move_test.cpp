@@ -53,7 +53,7 @@ class WindowMoveTest : public wintest::WindowTest {
   }
   void ExpectNoTraceAfterClose() {
     CloseCurrentWindow();
-    EXPECT_EQ(SnapshotPage0(), board);
+    EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), board));
   }
   Page board;
   std::vector<WindowId> redrawn;
@@ -103,8 +103,8 @@ TEST_F(WindowMoveTest, LimitsSnapThePassingAxisOnly) {
       {0, 100, R(104, 160, 506, 320)},
   };
   for (const auto& c : cases) {
-    PlaceWindow(WIN_HELP, 104, 100, 506, 260);
     RestoreWindowBackground(WIN_HELP);
+    PlaceWindow(WIN_HELP, 104, 100, 506, 260);
     uint8_t status;
     SaveWindowBackground(WIN_HELP, status);
     Drag(c.dx, c.dy);

@@ -1,8 +1,5 @@
 #include "windows/window_open.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <vector>
 
@@ -75,9 +72,9 @@ TEST_F(WindowOpenTest, SaveAndRestoreLeaveTheScreenIdentical) {
       EXPECT_EQ(s.saveSize1, c.size1);
       EXPECT_EQ(s.saveSize2, c.size2);
     }
-    EXPECT_NE(SnapshotPage0(), before);
+    EXPECT_FALSE(wintest::SamePage(SnapshotPage0(), before));
     CloseCurrentWindow();
-    EXPECT_EQ(SnapshotPage0(), before);
+    EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), before));
     EXPECT_FALSE(std::filesystem::exists("win1.trm"));
     EXPECT_EQ(s.saveBuffer1, nullptr);
     EXPECT_EQ(s.saveBuffer2, nullptr);
@@ -115,18 +112,19 @@ TEST_F(WindowOpenTest, ExitErasesTheFilesOfOpenWindows) {
 }
 
 TEST_F(WindowOpenTest, UnwritableDirectorySendsTheFileToTheTemporaryDirectory) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   pc::SetHeapBudget(100000);
   const Page before = SnapshotPage0();
-  chmod(".", 0555);
+  // A current directory that has been removed takes no files, even from root.
+  std::filesystem::create_directory("gone");
+  std::filesystem::current_path("gone");
+  std::filesystem::remove(dir / "gone");
   Open(WIN_HELP);
-  chmod(".", 0755);
   const std::string path = Slot(WIN_HELP).saveFilePath;
   EXPECT_EQ(std::filesystem::path(path).parent_path(), std::filesystem::temp_directory_path());
   EXPECT_TRUE(std::filesystem::exists(path));
   CloseCurrentWindow();
   EXPECT_FALSE(std::filesystem::exists(path));
-  EXPECT_EQ(SnapshotPage0(), before);
+  EXPECT_TRUE(wintest::SamePage(SnapshotPage0(), before));
 }
 
 TEST_F(WindowOpenTest, OpeningLightsTheButtonAndClosingRestoresIt) {
@@ -136,7 +134,7 @@ TEST_F(WindowOpenTest, OpeningLightsTheButtonAndClosingRestoresIt) {
   EXPECT_EQ(pc::PixelAt(0, b.x1, b.y1), BUTTON_LIT_COLOUR);
   EXPECT_EQ(pc::PixelAt(0, b.x2, b.y2), BUTTON_LIT_COLOUR);
   CloseCurrentWindow();
-  EXPECT_EQ(SnapshotPage0(), before);
+  EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), before));
 }
 
 TEST_F(WindowOpenTest, DocumentRestoresTheButtonOfTheItemThatOpenedIt) {
@@ -149,14 +147,14 @@ TEST_F(WindowOpenTest, DocumentRestoresTheButtonOfTheItemThatOpenedIt) {
   EXPECT_NE(pc::PixelAt(0, b2.x1 + 3, b2.y1 + 3), pc::PixelAt(0, b8.x1 + 3, b8.y1 + 3));
   Input().menuItem = 1;  // another command chosen meanwhile
   CloseCurrentWindow();
-  EXPECT_EQ(SnapshotPage0(), before);
+  EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), before));
   EXPECT_EQ(Input().menuItem, MENU_NONE);
 
   Input().menuItem = 4;  // lights none
   Open(WIN_DOCUMENT);
   Input().menuItem = 5;
   CloseCurrentWindow();
-  EXPECT_EQ(SnapshotPage0(), before);
+  EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), before));
   EXPECT_EQ(Input().menuItem, 5);
 }
 
@@ -170,7 +168,7 @@ TEST_F(WindowOpenTest, ActivateResetsTheInputTargetAndMarksOpen) {
   EXPECT_TRUE(Slot(WIN_QUOTES).isOpen);
   EXPECT_EQ(CurrentWindow(), WIN_QUOTES);
   // The permanent windows' buttons are copied to page 1 but not lit.
-  EXPECT_EQ(SnapshotPage0(), before);
+  EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), before));
 }
 
 TEST_F(WindowOpenTest, ActivatingAnUndefinedWindowOverOthersIsFatal) {

@@ -77,6 +77,21 @@ inline Page SnapshotPage0() {
   return page;
 }
 
+// Equal pages; otherwise where they first differ.
+inline ::testing::AssertionResult SamePage(const Page& a, const Page& b) {
+  const size_t bytes = size_t{pc::BYTES_PER_ROW} * pc::SCREEN_HEIGHT;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    if (a[i] != b[i]) {
+      const size_t at = i % bytes;
+      return ::testing::AssertionFailure()
+             << "plane " << i / bytes << " row " << at / pc::BYTES_PER_ROW << " byte column "
+             << at % pc::BYTES_PER_ROW << ": " << int(a[i]) << " != " << int(b[i]);
+    }
+  }
+  if (a.size() != b.size()) return ::testing::AssertionFailure() << "sizes differ";
+  return ::testing::AssertionSuccess();
+}
+
 // A busy picture on page 0, with page 1 holding a clean copy of it as the
 // exchange picture does, so that a restore that misses a byte shows.
 inline void FillBoard() {
