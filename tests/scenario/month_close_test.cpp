@@ -151,3 +151,35 @@ TEST(MonthCloseInput, YearRollsOverOnTheTickAfterTheDecemberClose) {
 
 }  // namespace
 }  // namespace scenario
+
+namespace scenario {
+namespace {
+
+TEST(MonthCloseInput, KeyboardAloneWithoutAMouseDriver) {
+  Scratch scratch;
+  const RunResult run = scratch.Run(
+      "key Space\n"
+      "click 53 109\n"
+      "key Enter\n"
+      "click 53 109\n"
+      "state open.json\n"
+      "key Esc\n"
+      "state closed.json\n",
+      {"--no-mouse"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(scratch.State("open.json")["game"]["month"], 1);
+  EXPECT_EQ(scratch.State("open.json")["windows"]["current"], 9);  // clicks go unseen
+  EXPECT_EQ(scratch.State("closed.json")["windows"]["current"], 4);
+}
+
+TEST(MonthCloseInput, EndingWithTheWindowOpenErasesItsTemporaryFile) {
+  Scratch scratch;
+  const RunResult run =
+      scratch.Run("key Space\nkey Enter\nstate open.json\n", {"--heap", "200000"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(scratch.State("open.json")["windows"]["current"], 9);
+  EXPECT_TRUE(scratch.TemporaryFiles().empty());
+}
+
+}  // namespace
+}  // namespace scenario
