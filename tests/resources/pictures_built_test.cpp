@@ -39,9 +39,14 @@ std::set<int> Colours(Box b) {
   return colours;
 }
 
-TEST(BuiltPictures, TitleLoadsAndIsAPicture) {
+// The title stays on the screen under the game palette while the program
+// waits for the key; without indices 0 and 15 it looks as under the first.
+TEST(BuiltPictures, TitleLooksTheSameUnderBothPalettes) {
   Load("birdga.pic");
-  EXPECT_GE(Colours({0, 0, 639, 349}).size(), 8u);
+  const std::set<int> colours = Colours({0, 0, 639, 349});
+  EXPECT_GE(colours.size(), 8u);
+  EXPECT_EQ(colours.count(0), 0u);
+  EXPECT_EQ(colours.count(15), 0u);
 }
 
 TEST(BuiltPictures, BoardButtonsSitExactlyOnTheirRectangles) {
