@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/graph_state.h"
 
@@ -23,9 +24,16 @@ void PlotBrush(int x, int y, int colour, int thickness, bool stackVertically) {
   }
 }
 
+// Wholly beyond one edge of the screen, thick pixels included.
+bool OffScreen(int x1, int y1, int x2, int y2) {
+  return (x1 < -1 && x2 < -1) || (y1 < -1 && y2 < -1) || (x1 > SCREEN_WIDTH && x2 > SCREEN_WIDTH) ||
+         (y1 > SCREEN_HEIGHT && y2 > SCREEN_HEIGHT);
+}
+
 }  // namespace
 
 void DrawLine(int x1, int y1, int x2, int y2, int colour, uint16_t pattern, int thickness) {
+  if (OffScreen(x1, y1, x2, y2)) return;
   const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
   const bool stepInX = dx >= dy;
   // Always drawn left to right, or top to bottom when steep, so that a line
