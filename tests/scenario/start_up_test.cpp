@@ -134,6 +134,14 @@ TEST(Headless, SameScriptAndClockGiveIdenticalFiles) {
   EXPECT_EQ(ReadBytes(first.file("a.json")), ReadBytes(second.file("a.json")));
 }
 
+TEST(Headless, BadScriptLineIsReportedByNumberBeforeAnythingRuns) {
+  Scratch scratch;
+  const RunResult run = scratch.Run("key Space\nshot a.png\nfrobnicate 3\n");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(scratch.file("a.png")));
+}
+
 TEST(Headless, MissingBitmapFontIsAFatalEndInTextMode) {
   Scratch scratch;
   std::filesystem::remove(scratch.data() / "ega!font.fnt");
