@@ -121,6 +121,27 @@ TEST(MenuCommands, EndClosesEveryWindowAsksAndANoChangesNothing) {
   EXPECT_EQ(FirstDifference(scratch.Shot("alone.png"), question, {382, 324, 539, 349}), "");
 }
 
+// The end command closes the offers of a month close before the trading
+// window had its redraw; played on, the board still gets it.
+TEST(MenuCommands, AnEndRefusedOverTheOffersStillRedrawsTheBoard) {
+  Scratch scratch;
+  Script s;
+  s.KeyToCell(13).Key("Up").KeyToCell(1).Keys("Up", 4).Key("Enter").State("closed.json");
+  s.Key("F10").Key("Н").State("no.json").Shot("no.png");
+  ASSERT_EQ(scratch.Run(s.text(), {"--no-mouse"}).exitCode, 0);
+  ASSERT_EQ(scratch.State("closed.json")["windows"]["current"], 9);
+  const nlohmann::json no = scratch.State("no.json");
+  EXPECT_EQ(no["windows"]["stack"], nlohmann::json::array({3, 4}));
+  EXPECT_FALSE(no["game"]["boardDirty"].get<bool>());
+  const Screenshot shot = scratch.Shot("no.png");
+  const double cash = no["game"]["cash"][1];
+  EXPECT_TRUE(TextInShot(shot, 24 + 170, 165 + 112, Money(cash, 9), 15));
+  const int holdings = no["companies"][0]["holdings"][1];
+  EXPECT_TRUE(TextInShot(shot, 24 + 140 + (holdings < 100 ? 32 : 24), 165 + 47,
+                         std::to_string(holdings), 15));
+  EXPECT_EQ(shot.at(30, 170), 10);  // the trading window's title bar is active again
+}
+
 TEST(MenuCommands, OnlyDAndItsKeyAnswerYes) {
   struct AnswerCase {
     const char* key;
