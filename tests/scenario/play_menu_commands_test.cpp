@@ -127,9 +127,13 @@ TEST(MenuCommands, AnEndRefusedOverTheOffersStillRedrawsTheBoard) {
   Scratch scratch;
   Script s;
   s.KeyToCell(13).Key("Up").KeyToCell(1).Keys("Up", 4).Key("Enter").State("closed.json");
-  s.Key("F10").Key("Н").State("no.json").Shot("no.png");
-  ASSERT_EQ(scratch.Run(s.text(), {"--no-mouse"}).exitCode, 0);
+  // A click on the button reaches the command, where a key could go to the
+  // offers' own dismissal instead.
+  s.Click(PanelButtonX(10), PanelButtonY(10)).State("asked.json").Key("Н");
+  s.State("no.json").Shot("no.png");
+  ASSERT_EQ(scratch.Run(s.text()).exitCode, 0);
   ASSERT_EQ(scratch.State("closed.json")["windows"]["current"], 9);
+  ASSERT_EQ(scratch.State("asked.json")["windows"]["current"], 4);
   const nlohmann::json no = scratch.State("no.json");
   EXPECT_EQ(no["windows"]["stack"], nlohmann::json::array({3, 4}));
   EXPECT_FALSE(no["game"]["boardDirty"].get<bool>());
