@@ -80,14 +80,27 @@ bool InputWaiting() {
   return pc::KeyPressed();
 }
 
+bool OnStack(win::WindowId w) {
+  const win::WindowStack& stack = win::Windows().stack;
+  for (int level = 1; level <= stack.depth; ++level) {
+    if (stack.entries[level] == w) return true;
+  }
+  return false;
+}
+
 // The last close's table until the next click or key; the key is used up,
-// a press goes on to the main loop.
+// a press goes on to the main loop. The month close's own offers window is
+// used as it is: a second one on the same slot would lose the screen saved
+// under the first.
 void OffersCommand(const MenuCommand& c) {
-  OpenCommandWindow(c);
-  win::DrawWindowFrame(c.window);
-  const pc::Rect r = win::Slot(c.window).rect;
-  DrawOffersLayout(r);
-  DrawOffersRows(r);
+  if (win::CurrentWindow() != c.window) {
+    if (OnStack(c.window)) return;
+    OpenCommandWindow(c);
+    win::DrawWindowFrame(c.window);
+    const pc::Rect r = win::Slot(c.window).rect;
+    DrawOffersLayout(r);
+    DrawOffersRows(r);
+  }
   pc::MouseShowCursor();
   pc::Delay(OFFERS_SETTLE_MS);
   do {

@@ -121,6 +121,23 @@ TEST(MenuCommands, EndClosesEveryWindowAsksAndANoChangesNothing) {
   EXPECT_EQ(FirstDifference(scratch.Shot("alone.png"), question, {382, 324, 539, 349}), "");
 }
 
+// F7 over a month close's offers shows those until the next key; no second
+// offers window piles up on the same slot.
+TEST(MenuCommands, OffersOverTheMonthClosesOwnGoWithoutATrace) {
+  Scratch scratch;
+  Script plain;
+  plain.Key("Enter").Key("Esc").Shot("plain.png");
+  ASSERT_EQ(scratch.Run(plain.text()).exitCode, 0);
+  Script s;
+  s.Key("Enter").Click(PanelButtonX(7), PanelButtonY(7)).State("shown.json");
+  s.Key("Space").State("closed.json").Shot("closed.png");
+  ASSERT_EQ(scratch.Run(s.text()).exitCode, 0);
+  EXPECT_EQ(scratch.State("shown.json")["windows"]["stack"], nlohmann::json::array({3, 4, 9}));
+  EXPECT_EQ(scratch.State("closed.json")["windows"]["stack"], nlohmann::json::array({3, 4}));
+  EXPECT_EQ(FirstDifference(scratch.Shot("plain.png"), scratch.Shot("closed.png"), WHOLE_SCREEN),
+            "");
+}
+
 // The end command closes the offers of a month close before the trading
 // window had its redraw; played on, the board still gets it.
 TEST(MenuCommands, AnEndRefusedOverTheOffersStillRedrawsTheBoard) {
