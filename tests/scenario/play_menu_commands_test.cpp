@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/cp866.h"
 #include "tests/scenario/play_support.h"
 #include "tests/scenario/screen_regions.h"
 
@@ -187,6 +188,13 @@ TEST(MenuCommands, OnlyDAndItsKeyAnswerYes) {
       continue;
     }
     EXPECT_EQ(shot.at(55, 195), 8);
+    // Nothing traded: the shares are worth what they were.
+    const nlohmann::json& g = answer["game"];
+    const double shares = g["initialCapital"].get<double>() - g["initialCash"].get<double>();
+    EXPECT_TRUE(TextInShot(
+        shot, 60, 250,
+        pc::Cp866("Ваш капитал в акциях не изменился и составляет ") + Money(shares, 8), 1));
+    EXPECT_TRUE(AllColour(shot, {436, 260, 500, 260}, 5));
     // The same report whichever yes it was; the offers and the rules no
     // longer open, and the end command quits.
     if (firstReport.pixels.empty()) firstReport = shot;
