@@ -21,6 +21,9 @@ class SdlHost : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // The software renderer: no GL libraries loaded and unloaded in tests.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     pc::ClearKeyboard();
     pc::ClearExitHooks();
     try {

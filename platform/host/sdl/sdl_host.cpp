@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/cp866.h"
 #include "platform/ega.h"
+#include "platform/host/sdl/sanitizer_support.h"
 #include "platform/host/sdl/screen_frame.h"
 #include "platform/host/sdl/sdl_keys.h"
 #include "platform/host/sdl/sdl_view.h"
@@ -52,6 +53,7 @@ class SdlHost : public Host {
 
   ~SdlHost() override {
     CloseWindow();
+    KeepLoadedLibrariesMapped();
     SDL_Quit();
   }
 
