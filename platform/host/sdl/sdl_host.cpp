@@ -45,7 +45,7 @@ class SdlHost : public Host {
   explicit SdlHost(const SdlHostOptions& options) : options_(options) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      throw std::runtime_error(std::string("bourse: cannot start the display: ") + SDL_GetError());
+      throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
     }
     InstallStopSignals();
     MouseSetPresent(true);
@@ -185,7 +185,7 @@ class SdlHost : public Host {
   }
 
   void PresentIfDue() {
-    if (!window_ || !Changed()) return;
+    if (!window_ || !frame_ || !Changed()) return;
     uint64_t now = NowUs();
     if (now < lastPresent_ + frameInterval_) return;
     lastPresent_ = now;
@@ -291,6 +291,19 @@ class SdlHost : public Host {
         if (e.button.button == SDL_BUTTON_RIGHT) MouseButton(MOUSE_RIGHT, down);
         break;
       }
+      case SDL_RENDER_TARGETS_RESET:
+        dirty_ = true;
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        // The textures went with the device: make them again.
+        if (scaled_) SDL_DestroyTexture(scaled_);
+        if (frame_) SDL_DestroyTexture(frame_);
+        scaled_ = nullptr;
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   SCREEN_WIDTH, SCREEN_HEIGHT);
+        if (frame_) SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+        dirty_ = true;
+        break;
       default:
         break;
     }
