@@ -2,6 +2,7 @@
 // its colours in place, the pointer, typed keys as PC codes, and the close
 // button ending the program cleanly.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <filesystem>
@@ -129,9 +130,36 @@ TEST(SdlHostWindow, PictureKeysPointerAndClose) {
   const std::string expected = "ready\nkey 97\nkey 0\nkey 59\nkey 0\nkey 15\nkey 164\n";
   EXPECT_TRUE(Eventually([&] { return Slurp(log) == expected; })) << Slurp(log);
 
+  // A wide window: the picture keeps 4:3 between black bars.
+  const std::string resize =
+      "DISPLAY=" + x.displayName() + " xdotool windowsize " + std::to_string(w) + " 1000 500";
+  ASSERT_EQ(std::system(resize.c_str()), 0);
+  auto letterboxed = [&] {
+    image = x.Grab(w);
+    return image.width == 1000 && image.height == 500 && ShowsBars(image) &&
+           Same(image.at(60, 250), {0, 0, 0}) && Same(image.at(940, 250), {0, 0, 0});
+  };
+  EXPECT_TRUE(Eventually(letterboxed)) << image.width << "x" << image.height;
+
   x.RequestClose(w);
   EXPECT_EQ(x.WaitForExit(20), 0);
   EXPECT_EQ(Slurp(log), expected + "exit hook\n");
+  fs::remove_all(dir);
+}
+
+TEST(SdlHostWindow, SigtermEndsTheProgramCleanly) {
+  XSession x;
+  if (!x.ok()) GTEST_SKIP() << "Xvfb did not start";
+  const fs::path dir =
+      fs::temp_directory_path() / ("bourse-sdl-e2e-" + std::to_string(std::random_device{}()));
+  fs::create_directories(dir);
+  const fs::path log = dir / "keys.log";
+  const pid_t program = x.Launch(E2E_SDL_APP, dir);
+  ASSERT_NE(x.WaitForWindow(20), 0u);
+  ASSERT_TRUE(Eventually([&] { return Contains(Slurp(log), "ready"); }));
+  kill(program, SIGTERM);
+  EXPECT_EQ(x.WaitForExit(20), 0);
+  EXPECT_EQ(Slurp(log), "ready\nexit hook\n");
   fs::remove_all(dir);
 }
 
