@@ -42,6 +42,21 @@ struct Fixture {
     pc::SetMapMask(0x0F);
   }
 
+  // Like a double-click wait: polls the mouse, reads no key, until time passes.
+  void WaitForTime(uint32_t hundredths) {
+    uint32_t start = pc::TimeOfDayHundredths();
+    while (pc::TimeOfDayHundredths() - start < hundredths) {
+      int x, y, buttons;
+      pc::MouseGetState(x, y, buttons);
+    }
+    log.push_back("waited");
+  }
+
+  void WaitForRelease() {
+    int x, y, buttons = 1;
+    while (buttons) pc::MouseGetState(x, y, buttons);
+  }
+
   void Run() {
     pc::ResetEga();
     log.push_back("title " + std::to_string(pc::ReadKey()));
@@ -66,6 +81,8 @@ struct Fixture {
       if (c == 27) pc::Halt(5);
       if (c == 'd') pc::Delay(1234);
       if (c == 't') log.push_back("time " + std::to_string(pc::TimeOfDayHundredths()));
+      if (c == 'w') WaitForTime(31);
+      if (c == 'b') WaitForRelease();
       Block(column++, static_cast<uint8_t>(c % 16));
     }
   }
@@ -159,6 +176,23 @@ TEST_F(Headless, TheClockMovesOnlyWithWaitAndDelay) {
     if (line.rfind("time", 0) == 0) times.push_back(line);
   }
   EXPECT_EQ(times, (std::vector<std::string>{"time 4320000", "time 4320100", "time 4320223"}));
+}
+
+TEST_F(Headless, AKeyLeftUnreadWhileTheProgramWaitsForTimeLetsTheClockRun) {
+  Outcome out = RunScript("key x\nkey w\nkey y\nkey z\n");
+  EXPECT_EQ(out.code, 0);
+  ASSERT_EQ(out.log.size(), 5u);
+  EXPECT_EQ(out.log[2], "waited");
+  EXPECT_EQ(out.log[3].rfind("key 121 ", 0), 0u);
+  EXPECT_EQ(out.log[4].rfind("key 122 ", 0), 0u);
+}
+
+TEST_F(Headless, AKeyThatCanNeverBeReadEndsTheRunInsteadOfHanging) {
+  testing::internal::CaptureStderr();
+  Outcome out = RunScript("key x\ndown\nkey b\nkey y\nup\n");
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(out.code, 2);
+  EXPECT_NE(err.find("script line 4"), std::string::npos) << err;
 }
 
 TEST_F(Headless, EscEndsWithTheProgramsCodeAndTheRestIsNotRun) {

@@ -39,6 +39,15 @@ HeadlessHost::HeadlessHost(std::vector<ScriptCommand> script, HeadlessConfig con
 void HeadlessHost::Poll(PollKind) {
   if (StopRequested()) Halt(0);
   bool keyWaiting = !KeyBufferEmpty();
+  unreadPolls_ = keyWaiting ? unreadPolls_ + 1 : 0;
+  if (unreadPolls_ > HEADLESS_STALL_POLLS && !waiting_) nowMs_ += HEADLESS_WAIT_STEP_MS;
+  if (unreadPolls_ > HEADLESS_STALL_POLLS + HEADLESS_STALL_LIMIT_POLLS) {
+    std::fprintf(stderr,
+                 "bourse-headless: script line %d: the program never reads this key (it waits "
+                 "for something else, such as a button release)\n",
+                 lastKeyLine_);
+    Halt(HEADLESS_EXIT_USAGE);
+  }
   quietPolls_ = keyWaiting ? 0 : quietPolls_ + 1;
   if (waiting_) {
     nowMs_ += std::min<uint64_t>(HEADLESS_WAIT_STEP_MS, waitUntilMs_ - nowMs_);
@@ -72,6 +81,7 @@ void HeadlessHost::CarryOut(const ScriptCommand& c) {
   switch (c.op) {
     case ScriptOp::Key:
       PushKey(c.character, c.scanCode, c.shiftKeys);
+      lastKeyLine_ = c.line;
       break;
     case ScriptOp::ScrollLock:
       SetKbdFlags(c.on ? GetKbdFlags() | KBD_SCROLL_LOCK : GetKbdFlags() & ~KBD_SCROLL_LOCK);

@@ -15,6 +15,14 @@ namespace pc {
 
 inline constexpr int HEADLESS_SETTLE_POLLS = 8;
 inline constexpr unsigned HEADLESS_WAIT_STEP_MS = 10;
+// A key left unread this many polls in a row means the program is waiting for
+// time to pass (a double-click wait), not for input: from then on the clock
+// runs, as a real player's would, until the key is read.
+inline constexpr int HEADLESS_STALL_POLLS = 1000;
+// A key still unread after this many more polls will never be read (the
+// program waits for something else, such as a button release): the script
+// is at fault, and the run ends instead of hanging.
+inline constexpr int HEADLESS_STALL_LIMIT_POLLS = 100000;
 
 struct HeadlessConfig {
   uint32_t clockStart = 0;  // hundredths since midnight
@@ -46,6 +54,8 @@ class HeadlessHost : public Host {
   HeadlessConfig config_;
   size_t next_ = 0;
   int quietPolls_ = 0;
+  int unreadPolls_ = 0;  // polls in a row that found a key waiting
+  int lastKeyLine_ = 0;  // script line of the key given last
   uint64_t nowMs_;
   bool waiting_ = false;
   uint64_t waitUntilMs_ = 0;

@@ -162,7 +162,17 @@ std::string HeadlessHelpText(std::string_view defaultDataDir) {
          step +
          " ms (the last step by what is left); the program's own Delay(ms)\n"
          "  moves it on by ms at once, with no real waiting. The wait is over at the poll at\n"
-         "  which MS ms have passed since it began. Nothing else moves the clock.\n"
+         "  which MS ms have passed since it began.\n"
+         "  A key the program leaves unread for " +
+         std::to_string(HEADLESS_STALL_POLLS) +
+         " polls in a row means it waits for\n"
+         "  time, not input (a double-click wait): from then on each poll moves the clock\n"
+         "  on by " +
+         step + " ms until the key is read. A key still unread " +
+         std::to_string(HEADLESS_STALL_LIMIT_POLLS) +
+         " polls later is\n"
+         "  never read: the run ends with exit code 2, naming the key's line.\n"
+         "  Nothing else moves the clock.\n"
          "  When the script is used up, the program is ended (exit code 0) at the poll at\n"
          "  which the next command would have been carried out. SIGINT and SIGTERM end it\n"
          "  (exit code 0) at its next poll.\n"
