@@ -60,6 +60,14 @@ class SdlHost : public ::testing::Test {
     SDL_strlcpy(t.text.text, text, sizeof t.text.text);
     SDL_PushEvent(&t);
   }
+  void PushButton(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  }
   // Everything the buffer holds, one ReadKey byte after another.
   std::vector<int> Read() {
     std::vector<int> bytes;
@@ -135,6 +143,37 @@ TEST_F(SdlHost, PointerAndButtonsMapThroughTheLetterbox) {
   pc::MouseGetMotion(dx, dy);
   EXPECT_EQ(dx, 319);  // from the centre, where the motion event put it
   EXPECT_EQ(dy, 174);
+}
+
+// A press and its release taken in one pump: the program still sees the
+// button down once, and the events behind the release wait their turn.
+TEST_F(SdlHost, AClickShorterThanAPassIsSeenAsAPress) {
+  ASSERT_NE(window_, nullptr);
+  pc::MouseReset();
+  int w, h;
+  SDL_GetWindowSize(window_, &w, &h);
+  PushButton(SDL_MOUSEBUTTONDOWN, w / 4, h / 4);
+  PushButton(SDL_MOUSEBUTTONUP, w / 4, h / 4);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = w / 2;
+  motion.motion.y = h / 2;
+  SDL_PushEvent(&motion);
+  Key(SDLK_F3);
+  int x, y, buttons;
+  pc::MouseGetState(x, y, buttons);
+  EXPECT_EQ(buttons, pc::MOUSE_LEFT_DOWN);
+  EXPECT_EQ(x, 160);
+  EXPECT_FALSE(pc::KeyPressed());  // behind the release, which is not seen yet
+  pc::MouseGetState(x, y, buttons);
+  EXPECT_EQ(buttons, 0);
+  EXPECT_EQ(x, 160);  // the motion waits for the release to be seen
+  pc::MouseGetState(x, y, buttons);
+  EXPECT_EQ(x, 320);
+  EXPECT_TRUE(pc::KeyPressed());
+  int count;
+  pc::MouseGetPress(pc::MOUSE_LEFT, count, x, y, buttons);
+  EXPECT_EQ(count, 1);
 }
 
 TEST_F(SdlHost, ClosingTheWindowHaltsWithTheExitHooks) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ namespace {
 inline constexpr uint32_t IDLE_WAIT_MS = 5;
 // A loop that repeats while a button is held runs about 30 passes a second.
 inline constexpr uint64_t HELD_PASS_US = 33000;
+// The longest a button change waits for the program to look at the mouse.
+inline constexpr uint64_t UNSEEN_LIMIT_US = 250000;
 inline constexpr int DEFAULT_REFRESH_HZ = 60;
 inline constexpr int EXIT_NO_WINDOW = 1;
 
@@ -59,12 +62,12 @@ class SdlHost : public Host {
 
   void Poll(PollKind) override {
     if (StopRequested()) Halt(0);
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) Handle(e);
+    Pump();
     PresentIfDue();
   }
 
   void PollResult(PollKind kind, bool found) override {
+    if (kind == PollKind::Mouse) buttonUnseen_ = false;
     if (!found) {
       WaitForEvents(IDLE_WAIT_MS);
       return;
@@ -146,14 +149,53 @@ class SdlHost : public Host {
     window_ = nullptr;
   }
 
+  // Takes every event there is; false when none came.
+  bool Pump() {
+    bool any = DeliverHeld();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      Take(e);
+      any = true;
+    }
+    return any;
+  }
+
+  // The program samples the button state once a pass, so a click shorter
+  // than a pass would go unseen: after a left-button change every later
+  // event waits until a mouse query has looked, or until UNSEEN_LIMIT_US
+  // has passed for loops that read only keys.
+  void Take(const SDL_Event& e) {
+    if (buttonUnseen_ && NowUs() - buttonChangedAt_ >= UNSEEN_LIMIT_US) buttonUnseen_ = false;
+    if (buttonUnseen_ || !held_.empty()) {
+      held_.push_back(e);
+    } else {
+      Handle(e);
+    }
+  }
+
+  bool DeliverHeld() {
+    if (buttonUnseen_ && NowUs() - buttonChangedAt_ >= UNSEEN_LIMIT_US) buttonUnseen_ = false;
+    bool any = false;
+    while (!buttonUnseen_ && !held_.empty()) {
+      SDL_Event e = held_.front();
+      held_.pop_front();
+      Handle(e);
+      any = true;
+    }
+    return any;
+  }
+
   // Waits up to `ms` for an event, takes every event there is, and presents
   // a changed frame when it is due.
   void WaitForEvents(uint32_t ms) {
-    SDL_Event e;
-    uint64_t us = std::min<uint64_t>(ms * uint64_t{1000}, UsUntilFrameDue());
-    if (SDL_WaitEventTimeout(&e, static_cast<int>((us + 999) / 1000))) {
-      Handle(e);
-      while (SDL_PollEvent(&e)) Handle(e);
+    if (!Pump()) {
+      SDL_Event e;
+      uint64_t us = std::min<uint64_t>(ms * uint64_t{1000}, UsUntilFrameDue());
+      if (!held_.empty()) us = std::min(us, UNSEEN_LIMIT_US);
+      if (SDL_WaitEventTimeout(&e, static_cast<int>((us + 999) / 1000))) {
+        Take(e);
+        Pump();
+      }
     }
     PresentIfDue();
   }
@@ -287,7 +329,7 @@ class SdlHost : public Host {
       case SDL_MOUSEBUTTONUP: {
         MovePointer(e.button.x, e.button.y);
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        if (e.button.button == SDL_BUTTON_LEFT) MouseButton(MOUSE_LEFT, down);
+        if (e.button.button == SDL_BUTTON_LEFT) LeftButton(down);
         if (e.button.button == SDL_BUTTON_RIGHT) MouseButton(MOUSE_RIGHT, down);
         break;
       }
@@ -307,6 +349,15 @@ class SdlHost : public Host {
       default:
         break;
     }
+  }
+
+  void LeftButton(bool down) {
+    int x, y, buttons;
+    MousePeek(x, y, buttons);
+    if (((buttons & MOUSE_LEFT_DOWN) != 0) == down) return;
+    MouseButton(MOUSE_LEFT, down);
+    buttonUnseen_ = true;
+    buttonChangedAt_ = NowUs();
   }
 
   // Named keys and Ctrl/Alt combinations are taken here; characters come
@@ -378,6 +429,10 @@ class SdlHost : public Host {
   int presentedX_ = -1, presentedY_ = -1;
   uint64_t heldGeneration_ = 0;
   uint64_t lastHeldPass_ = 0;
+  // Events behind a button change the program has not looked at yet.
+  std::deque<SDL_Event> held_;
+  bool buttonUnseen_ = false;
+  uint64_t buttonChangedAt_ = 0;
   bool textTaken_ = false;
   bool scrollLockKnown_ = false;
 };
