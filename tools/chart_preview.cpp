@@ -5,7 +5,6 @@
 //   chart_preview [--scale N] OUT_DIR
 //
 // Writes OUT_DIR/<chart>_mMM.png for months 0, 3, 12 and 50.
-#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -29,6 +28,7 @@
 #include "platform/palettes.h"
 #include "platform/rect.h"
 #include "platform/upper_glyphs.h"
+#include "tools/page_png.h"
 
 namespace {
 
@@ -87,40 +87,6 @@ void DrawWindowBox(const pc::Rect& r) {
   pc::Bar(r.x1, r.y1, r.x2, r.y2);
   pc::SetColor(pc::COLOUR_BLACK);
   pc::Rectangle(r.x1, r.y1, r.x2, r.y2);
-}
-
-bool WritePng(const std::string& path, int scale) {
-  std::vector<uint8_t> page(size_t(pc::SCREEN_WIDTH) * pc::SCREEN_HEIGHT);
-  pc::RenderVisiblePage(page.data());
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, pc::SCREEN_WIDTH * scale, pc::SCREEN_HEIGHT * scale, 8,
-               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_color palette[16];
-  for (int i = 0; i < 16; ++i) {
-    const uint32_t rgb = pc::EgaColourRgb(pc::Ega().palette[i]);
-    palette[i] = png_color{png_byte(rgb >> 16), png_byte(rgb >> 8), png_byte(rgb)};
-  }
-  png_set_PLTE(png, info, palette, 16);
-  png_write_info(png, info);
-  std::vector<png_byte> row(size_t(pc::SCREEN_WIDTH) * scale);
-  for (int y = 0; y < pc::SCREEN_HEIGHT * scale; ++y) {
-    for (int x = 0; x < pc::SCREEN_WIDTH * scale; ++x)
-      row[size_t(x)] = page[size_t(y / scale) * pc::SCREEN_WIDTH + size_t(x / scale)];
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
 }
 
 std::vector<ChartWindow> ChartWindows() {
@@ -186,7 +152,7 @@ int main(int argc, char** argv) {
       w.draw(g, w.rect);
       char name[64];
       std::snprintf(name, sizeof name, "%s_m%02d.png", w.name, shown);
-      if (!WritePng((outDir / name).string(), scale)) {
+      if (!tools::WritePagePng((outDir / name).string(), scale)) {
         std::cerr << "chart_preview: cannot write " << (outDir / name).string() << "\n";
         return 1;
       }

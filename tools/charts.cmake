@@ -1,4 +1,3 @@
 # Every chart window of a played game, to PNGs, to judge how the charts read.
-find_package(PNG REQUIRED)
 add_executable(chart_preview ${CMAKE_CURRENT_LIST_DIR}/chart_preview.cpp)
-target_link_libraries(chart_preview PRIVATE bourse_charts bourse_game bourse_platform PNG::PNG)
+target_link_libraries(chart_preview PRIVATE bourse_charts bourse_game bourse_platform bourse_page_png)

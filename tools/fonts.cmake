@@ -4,9 +4,8 @@ add_executable(chr_writer ${CMAKE_CURRENT_LIST_DIR}/chr_writer.cpp)
 add_executable(message_compiler ${CMAKE_CURRENT_LIST_DIR}/message_compiler.cpp)
 
 # The month names and years as the calendar draws them, to a PNG.
-find_package(PNG REQUIRED)
 add_executable(render_calendar_sample ${CMAKE_CURRENT_LIST_DIR}/render_calendar_sample.cpp)
-target_link_libraries(render_calendar_sample PRIVATE bourse_platform PNG::PNG)
+target_link_libraries(render_calendar_sample PRIVATE bourse_platform bourse_page_png)
 
 # The 8x8 upper glyph table is compiled into the platform library. The rule
 # lives here, so a custom target carries it to the library's directory.

@@ -11,6 +11,5 @@ add_executable(draw_pictures
   ${CMAKE_CURRENT_LIST_DIR}/picture_source.cpp)
 target_link_libraries(draw_pictures PRIVATE bourse_pic_encoder bourse_platform)
 
-find_package(PNG REQUIRED)
 add_executable(render_picture ${CMAKE_CURRENT_LIST_DIR}/render_picture.cpp)
-target_link_libraries(render_picture PRIVATE bourse_platform PNG::PNG)
+target_link_libraries(render_picture PRIVATE bourse_platform bourse_page_png)

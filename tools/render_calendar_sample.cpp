@@ -5,7 +5,6 @@
 //   render_calendar_sample [--scale N] DATA_DIR OUT.png
 //
 // The font is loaded from DATA_DIR by the program's own loader.
-#include <png.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,6 +21,7 @@
 #include "platform/palettes.h"
 #include "platform/stroked_font.h"
 #include "platform/system.h"
+#include "tools/page_png.h"
 
 namespace {
 
@@ -74,39 +74,6 @@ void DrawSample() {
   pc::SetTextStyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
 }
 
-bool WritePng(const std::string& path, int scale) {
-  std::vector<uint8_t> page(size_t(pc::SCREEN_WIDTH) * pc::SCREEN_HEIGHT);
-  pc::RenderPage(0, page.data());
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, WIDTH * scale, HEIGHT * scale, 8, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_color palette[16];
-  for (int i = 0; i < 16; ++i) {
-    const uint32_t rgb = pc::EgaColourRgb(pc::Ega().palette[i]);
-    palette[i] = png_color{png_byte(rgb >> 16), png_byte(rgb >> 8), png_byte(rgb)};
-  }
-  png_set_PLTE(png, info, palette, 16);
-  png_write_info(png, info);
-  std::vector<png_byte> row(size_t(WIDTH) * scale);
-  for (int y = 0; y < HEIGHT * scale; ++y) {
-    for (int x = 0; x < WIDTH * scale; ++x)
-      row[size_t(x)] = page[size_t(y / scale) * pc::SCREEN_WIDTH + size_t(x / scale)];
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,7 +102,7 @@ int main(int argc, char** argv) {
   } catch (const pc::ProgramExit& e) {
     return e.code;
   }
-  if (!WritePng(out, scale)) {
+  if (!tools::WritePagePng(out, scale, false, WIDTH, HEIGHT)) {
     std::cerr << "render_calendar_sample: cannot write " << out << "\n";
     return 1;
   }

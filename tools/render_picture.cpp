@@ -7,7 +7,6 @@
 // permanent windows as plain boxes at their places; --lit paints every panel
 // button lit, as an open window shows its button. The PNG is 4:3 (rows
 // repeated as the EGA's tall pixels need), N times 640x480.
-#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,10 +20,9 @@
 #include "platform/palettes.h"
 #include "platform/picture.h"
 #include "platform/system.h"
+#include "tools/page_png.h"
 
 namespace {
-
-constexpr int OUT_HEIGHT = 480;  // 4:3
 
 // The two permanent windows and the twelve panel buttons, as the window
 // manager places them.
@@ -50,40 +48,6 @@ void DrawWindows() {
 void LightButtons() {
   pc::SetFillStyle(pc::SOLID_FILL, LIT);
   for (const auto& b : BUTTONS) pc::Bar(b[0], b[1], b[2], b[3]);
-}
-
-bool WritePng(const char* path, int scale) {
-  std::vector<uint8_t> page(size_t(pc::SCREEN_WIDTH) * pc::SCREEN_HEIGHT);
-  pc::RenderVisiblePage(page.data());
-  std::FILE* file = std::fopen(path, "wb");
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-    return false;
-  }
-  const int width = pc::SCREEN_WIDTH * scale, height = OUT_HEIGHT * scale;
-  png_init_io(png, file);
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<uint8_t> row(size_t(width) * 3);
-  for (int y = 0; y < height; ++y) {
-    const int sy = y * pc::SCREEN_HEIGHT / height;
-    for (int x = 0; x < width; ++x) {
-      const int index = page[size_t(sy) * pc::SCREEN_WIDTH + x / scale];
-      const uint32_t rgb = pc::EgaColourRgb(pc::Ega().palette[index]);
-      row[3 * x] = uint8_t(rgb >> 16);
-      row[3 * x + 1] = uint8_t(rgb >> 8);
-      row[3 * x + 2] = uint8_t(rgb);
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
 }
 
 }  // namespace
@@ -123,7 +87,7 @@ int main(int argc, char** argv) {
     }
     if (windows) DrawWindows();
     if (lit) LightButtons();
-    if (!WritePng(argv[i + 1], scale)) {
+    if (!tools::WritePagePng(argv[i + 1], scale, true)) {
       std::perror(argv[i + 1]);
       return 1;
     }

@@ -1,0 +1,28 @@
+#include "tools/page_png.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/ega.h"
+#include "platform/host/headless/indexed_png.h"
+
+namespace tools {
+
+bool WritePagePng(const std::string& path, int scale, bool fourThree, int width, int height) {
+  std::vector<uint8_t> page(size_t(pc::SCREEN_WIDTH) * pc::SCREEN_HEIGHT);
+  pc::RenderVisiblePage(page.data());
+  const int outWidth = width * scale;
+  const int outHeight = (fourThree ? height * 48 / 35 : height) * scale;
+  std::vector<uint8_t> out(size_t(outWidth) * outHeight);
+  for (int y = 0; y < outHeight; ++y) {
+    const int sy = y * height / outHeight;
+    for (int x = 0; x < outWidth; ++x)
+      out[size_t(y) * outWidth + x] = page[size_t(sy) * pc::SCREEN_WIDTH + size_t(x / scale)];
+  }
+  uint32_t rgb[16];
+  for (int i = 0; i < 16; ++i) rgb[i] = pc::EgaColourRgb(pc::Ega().palette[i]);
+  std::string error;
+  return pc::WriteIndexedPng(path, out.data(), outWidth, outHeight, rgb, error);
+}
+
+}  // namespace tools
