@@ -176,6 +176,32 @@ TEST_F(SdlHost, AClickShorterThanAPassIsSeenAsAPress) {
   EXPECT_EQ(count, 1);
 }
 
+// Held on a spot whose action changed the picture, the button repeats only
+// after a pause, so a release in that pause ends the press with one action.
+TEST_F(SdlHost, AHeldButtonPausesBeforeItsFirstRepeat) {
+  ASSERT_NE(window_, nullptr);
+  pc::MouseReset();
+  PushButton(SDL_MOUSEBUTTONDOWN, 10, 10);
+  int x, y, buttons;
+  pc::MouseGetState(x, y, buttons);
+  ASSERT_EQ(buttons, pc::MOUSE_LEFT_DOWN);
+  pc::PutPixel(0, 0, 1 + pc::GetPixel(0, 0) % 15);  // the press's action
+  SDL_TimerID timer = SDL_AddTimer(
+      50,
+      [](Uint32, void*) -> Uint32 {
+        SDL_Event up{};
+        up.type = SDL_MOUSEBUTTONUP;
+        up.button.button = SDL_BUTTON_LEFT;
+        up.button.x = up.button.y = 10;
+        SDL_PushEvent(&up);
+        return 0;
+      },
+      nullptr);
+  pc::MouseGetState(x, y, buttons);
+  SDL_RemoveTimer(timer);
+  EXPECT_EQ(buttons, 0);
+}
+
 TEST_F(SdlHost, ClosingTheWindowHaltsWithTheExitHooks) {
   bool hook = false;
   pc::AddExitHook([&] { hook = true; });

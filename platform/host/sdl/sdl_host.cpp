@@ -28,8 +28,10 @@ namespace {
 
 // A poll that finds nothing waits this long for an event.
 inline constexpr uint32_t IDLE_WAIT_MS = 5;
-// A loop that repeats while a button is held runs about 30 passes a second.
+// A loop that repeats while a button is held runs about 30 passes a second,
+// after a pause like a key's auto-repeat, so that a click does one step.
 inline constexpr uint64_t HELD_PASS_US = 33000;
+inline constexpr uint64_t REPEAT_DELAY_US = 350000;
 // The longest a button change waits for the program to look at the mouse.
 inline constexpr uint64_t UNSEEN_LIMIT_US = 250000;
 inline constexpr int DEFAULT_REFRESH_HZ = 60;
@@ -60,29 +62,18 @@ class SdlHost : public Host {
     SDL_Quit();
   }
 
-  void Poll(PollKind) override {
+  void Poll(PollKind kind) override {
     if (StopRequested()) Halt(0);
     Pump();
+    pacedPoll_ = kind == PollKind::Mouse && PaceHeldButton();
     PresentIfDue();
   }
 
   void PollResult(PollKind kind, bool found) override {
     if (kind == PollKind::Mouse) buttonUnseen_ = false;
-    if (!found) {
-      WaitForEvents(IDLE_WAIT_MS);
-      return;
-    }
-    if (kind != PollKind::Mouse) return;
-    // A held button: pace the passes that change the picture; the polls in
-    // between (or loops that only wait for the release) just wait briefly.
-    uint64_t generation = Ega().generation;
-    if (generation != heldGeneration_) {
-      heldGeneration_ = generation;
-      WaitUntil(lastHeldPass_ + HELD_PASS_US);
-      lastHeldPass_ = NowUs();
-    } else {
-      WaitForEvents(IDLE_WAIT_MS);
-    }
+    // Loops that only wait for a release, and polls that find nothing, wait
+    // briefly for the next event.
+    if (!found || (kind == PollKind::Mouse && !pacedPoll_)) WaitForEvents(IDLE_WAIT_MS);
   }
 
   uint32_t TimeOfDayHundredths() override { return LocalTimeOfDayHundredths(); }
@@ -185,6 +176,30 @@ class SdlHost : public Host {
     return any;
   }
 
+  // Before a mouse query with the left button held and the picture changed
+  // since the last such pass: waits for the pass's turn. Ends early when the
+  // button goes up, so the query sees the release; the first repeat also
+  // when the pointer leaves the place of the press, so drags do not stall.
+  bool PaceHeldButton() {
+    int x, y, buttons;
+    MousePeek(x, y, buttons);
+    uint64_t generation = Ega().generation;
+    if (!(buttons & MOUSE_LEFT_DOWN) || generation == heldGeneration_) return false;
+    heldGeneration_ = generation;
+    uint64_t due = lastHeldPass_ + HELD_PASS_US;
+    bool firstRepeat = !repeating_ && generation != pressGeneration_;
+    if (firstRepeat) {
+      repeating_ = true;
+      due = std::max(due, pressAt_ + REPEAT_DELAY_US);
+    }
+    WaitUntil(due, [&] {
+      MousePeek(x, y, buttons);
+      return !(buttons & MOUSE_LEFT_DOWN) || (firstRepeat && (x != pressX_ || y != pressY_));
+    });
+    lastHeldPass_ = NowUs();
+    return true;
+  }
+
   // Waits up to `ms` for an event, takes every event there is, and presents
   // a changed frame when it is due.
   void WaitForEvents(uint32_t ms) {
@@ -200,15 +215,20 @@ class SdlHost : public Host {
     PresentIfDue();
   }
 
-  // Really waits until `deadline` (NowUs), taking events meanwhile.
-  void WaitUntil(uint64_t deadline) {
+  // Really waits until `deadline` (NowUs), taking events meanwhile, or
+  // until `stop` says so.
+  template <typename Stop>
+  void WaitUntil(uint64_t deadline, Stop stop) {
     for (;;) {
       if (StopRequested()) Halt(0);
       uint64_t now = NowUs();
-      if (now >= deadline) break;
+      if (now >= deadline || stop()) break;
       WaitForEvents(static_cast<uint32_t>((deadline - now + 999) / 1000));
     }
     PresentIfDue();
+  }
+  void WaitUntil(uint64_t deadline) {
+    WaitUntil(deadline, [] { return false; });
   }
 
   bool Changed() const {
@@ -358,6 +378,13 @@ class SdlHost : public Host {
     MouseButton(MOUSE_LEFT, down);
     buttonUnseen_ = true;
     buttonChangedAt_ = NowUs();
+    if (down) {
+      pressAt_ = buttonChangedAt_;
+      pressX_ = x;
+      pressY_ = y;
+      pressGeneration_ = Ega().generation;
+      repeating_ = false;
+    }
   }
 
   // Named keys and Ctrl/Alt combinations are taken here; characters come
@@ -429,6 +456,12 @@ class SdlHost : public Host {
   int presentedX_ = -1, presentedY_ = -1;
   uint64_t heldGeneration_ = 0;
   uint64_t lastHeldPass_ = 0;
+  bool pacedPoll_ = false;
+  // The last press of the left button, for the auto-repeat pause.
+  uint64_t pressAt_ = 0;
+  int pressX_ = 0, pressY_ = 0;
+  uint64_t pressGeneration_ = 0;
+  bool repeating_ = false;
   // Events behind a button change the program has not looked at yet.
   std::deque<SDL_Event> held_;
   bool buttonUnseen_ = false;
