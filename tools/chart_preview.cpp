@@ -17,62 +17,21 @@
 #include <vector>
 
 #include "charts/chart_windows.h"
-#include "game/calendar_state.h"
 #include "game/game_state.h"
 #include "game/market.h"
-#include "game/market_step.h"
 #include "game/month_close.h"
-#include "game/new_game.h"
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/palettes.h"
 #include "platform/rect.h"
 #include "platform/upper_glyphs.h"
+#include "tests/support/game_play.h"
 #include "tools/page_png.h"
 
 namespace {
 
 constexpr int SCREEN_COLOUR = pc::COLOUR_CYAN;  // stands in for the exchange picture
 constexpr int SHOWN_MONTHS[] = {0, 3, 12, 50};
-
-// One hundredth further at every reading, as a fast real clock would be.
-struct SteppingClock : game::GameClock {
-  int32_t hundredths = 11 * 360000 + 17 * 6000;
-  game::TimeOfDay Now() override {
-    const int32_t t = hundredths++;
-    return {t / 360000 % 24, t / 6000 % 60, t / 100 % 60, t % 100};
-  }
-};
-
-// A player who buys and sells a little every month, with its own generator.
-struct Player {
-  uint32_t seed = 1993;
-  uint32_t Next(uint32_t n) {
-    seed = seed * 1664525u + 1013904223u;
-    return static_cast<uint32_t>((static_cast<uint64_t>(seed) * n) >> 32);
-  }
-  // One order per company, confirmed as the order desk does it.
-  void Trade(game::GameState& g) {
-    double& cash = g.cash[g.month];
-    for (game::Company& c : g.companies) {
-      c.orderMode = static_cast<int16_t>(1 + Next(3));
-      const double price = c.price * (0.9 + Next(30) / 100.0);
-      if (c.orderMode == game::ORDER_BUY) {
-        c.buyPrice = price;
-        const double affordable = std::max(0.0, cash / price / 3);
-        c.buyQty = static_cast<int32_t>(Next(static_cast<uint32_t>(affordable) + 1));
-        cash -= c.buyQty * c.buyPrice;
-        c.price = c.buyPrice, c.confirmedQty = c.buyQty;
-      } else if (c.orderMode == game::ORDER_SELL) {
-        c.sellPrice = price;
-        c.sellQty = static_cast<int32_t>(Next(c.holdings[g.month] / 3 + 1));
-        c.price = c.sellPrice, c.confirmedQty = c.sellQty;
-      } else {
-        c.price = c.holdPrice, c.confirmedQty = c.holdQty;
-      }
-    }
-  }
-};
 
 struct ChartWindow {
   const char* name;
@@ -127,26 +86,18 @@ int main(int argc, char** argv) {
   pc::InitGraph();
   pc::SetGamePalette();
 
-  SteppingClock clock;
+  gameplay::SteppingClock clock(11 * 360000 + 17 * 6000);
   game::Market market(clock);
   game::QuietMonthCloseUi ui;
-  Player player;
+  gameplay::ModestPlayer player(1993);
   game::GameState g;
-  game::NewGame(g, market);
-  game::StartMarket(g, market);
-  game::AdvanceCalendarMonth(g);
-  game::AdvanceCalendarYear(g);
+  gameplay::StartGame(g, market);
   // The quotes panel fills the chart names; there is none here.
   for (game::Company& c : g.companies) c.chartName = c.name;
 
   const std::vector<ChartWindow> windows = ChartWindows();
   for (const int shown : SHOWN_MONTHS) {
-    while (g.month < shown) {
-      game::MarketStep(g, market);
-      player.Trade(g);
-      game::MonthClose(g, market, ui);
-      if (g.monthOfYear > game::MONTHS_PER_YEAR) game::AdvanceCalendarYear(g);
-    }
+    while (g.month < shown) gameplay::PlayMonth(g, market, ui, player);
     for (const ChartWindow& w : windows) {
       DrawWindowBox(w.rect);
       w.draw(g, w.rect);

@@ -4,16 +4,9 @@
 #include <cmath>
 
 #include "game/calendar_state.h"
-#include "game/new_game.h"
 #include "shell/state_json.h"
 
 namespace gametest {
-
-game::TimeOfDay SteppingClock::Now() {
-  const int32_t t = hundredths;
-  hundredths = (hundredths + 1) % (24 * 360000);
-  return {t / 360000, t / 6000 % 60, t / 100 % 60, t % 100};
-}
 
 void RecordingUi::AdvanceMonth(game::GameState& g) {
   calls.push_back("AdvanceMonth");
@@ -24,36 +17,6 @@ void RecordingUi::AdvanceMonth(game::GameState& g) {
 void RecordingUi::ShowOffers(game::GameState& g) {
   calls.push_back("ShowOffers");
   offersShown.assign(g.companies.begin(), g.companies.end());
-}
-
-void StartGame(game::GameState& g, game::Market& market) {
-  game::NewGame(g, market);
-  game::StartMarket(g, market);
-  game::AdvanceCalendarMonth(g);
-  game::AdvanceCalendarYear(g);
-}
-
-void ConfirmOrders(game::GameState& g) {
-  for (game::Company& c : g.companies) {
-    switch (c.orderMode) {
-      case game::ORDER_NONE:
-        c.price = c.holdPrice;
-        c.confirmedQty = c.holdQty;
-        break;
-      case game::ORDER_BUY:
-        c.price = c.buyPrice;
-        c.confirmedQty = c.buyQty;
-        break;
-      case game::ORDER_SELL:
-        c.price = c.sellPrice;
-        c.confirmedQty = c.sellQty;
-        break;
-    }
-  }
-}
-
-void NewYearTick(game::GameState& g) {
-  if (g.monthOfYear == game::MONTHS_PER_YEAR + 1) game::AdvanceCalendarYear(g);
 }
 
 std::string Dump(const game::GameState& g) {

@@ -11,6 +11,7 @@
 #include "game/market.h"
 #include "game/month_close.h"
 #include "game/random.h"
+#include "tests/support/game_play.h"
 
 namespace gametest {
 
@@ -21,12 +22,7 @@ struct FixedClock : game::GameClock {
   game::TimeOfDay time;
 };
 
-// One hundredth further at every reading.
-struct SteppingClock : game::GameClock {
-  explicit SteppingClock(int32_t start = 10 * 360000) : hundredths(start) {}
-  game::TimeOfDay Now() override;
-  int32_t hundredths;
-};
+using gameplay::SteppingClock;
 
 // Records the close's calls to the screens, and what the offers table would show.
 struct RecordingUi : game::MonthCloseUi {
@@ -37,15 +33,9 @@ struct RecordingUi : game::MonthCloseUi {
   std::vector<game::Company> offersShown;  // the six companies at ShowOffers
 };
 
-// Start-up's share of the model: both halves of the new game, then the
-// calendar's first month and year steps.
-void StartGame(game::GameState& g, game::Market& market);
-
-// What confirming does: copies the slot of every company's mode.
-void ConfirmOrders(game::GameState& g);
-
-// The clock tick's year step after a December close.
-void NewYearTick(game::GameState& g);
+using gameplay::ConfirmOrders;
+using gameplay::NewYearTick;
+using gameplay::StartGame;
 
 // The whole record as text, for comparing states bit for bit.
 std::string Dump(const game::GameState& g);
