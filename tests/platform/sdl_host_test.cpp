@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -200,6 +201,17 @@ TEST_F(SdlHost, AHeldButtonPausesBeforeItsFirstRepeat) {
   pc::MouseGetState(x, y, buttons);
   SDL_RemoveTimer(timer);
   EXPECT_EQ(buttons, 0);
+}
+
+TEST_F(SdlHost, TheFirstWindowIsFourThirdsAndLeavesRoomForItsTitleBar) {
+  ASSERT_NE(window_, nullptr);
+  SDL_Rect usable;
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  int w, h;
+  SDL_GetWindowSize(window_, &w, &h);
+  EXPECT_LE(w, usable.w);
+  EXPECT_LE(h, std::min(960, usable.h - 48));
+  EXPECT_NEAR(w * 3, h * 4, 4);
 }
 
 TEST_F(SdlHost, ClosingTheWindowHaltsWithTheExitHooks) {

@@ -35,6 +35,7 @@ inline constexpr uint64_t REPEAT_DELAY_US = 350000;
 // The longest a button change waits for the program to look at the mouse.
 inline constexpr uint64_t UNSEEN_LIMIT_US = 250000;
 inline constexpr int DEFAULT_REFRESH_HZ = 60;
+inline constexpr int TITLE_BAR_ROOM = 48;  // pixels, with room to spare
 inline constexpr int EXIT_NO_WINDOW = 1;
 
 // Microseconds of a steady clock: SDL's millisecond ticks are truncated, so
@@ -92,8 +93,10 @@ class SdlHost : public Host {
     int width = options_.windowWidth, height = options_.windowHeight;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-      // Keep 4:3 while making the first size fit the desktop.
-      ViewRect fit = LetterboxRect(std::min(width, usable.w), std::min(height, usable.h));
+      // Keep 4:3 while making the first size fit the desktop, with the
+      // window's title bar, which the usable bounds do not count.
+      int roomH = std::max(1, usable.h - TITLE_BAR_ROOM);
+      ViewRect fit = LetterboxRect(std::min(width, usable.w), std::min(height, roomH));
       if (fit.w < width || fit.h < height) {
         width = fit.w;
         height = fit.h;
