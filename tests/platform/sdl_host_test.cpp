@@ -94,7 +94,7 @@ TEST_F(SdlHost, OneKeyPressGivesOneEntry) {
   EXPECT_EQ(Read(), (std::vector<int>{0, 59, 'a', 0x84, 13, ' ', 3, 0, 45, 0, 72, '8'}));
 }
 
-TEST_F(SdlHost, ModifiersGoWithTheEntryAndScrollLockToggles) {
+TEST_F(SdlHost, ModifiersGoWithTheEntryAndScrollLockFollowsItsLock) {
   Key(SDLK_TAB, KMOD_LSHIFT);
   Key(SDLK_TAB, KMOD_RSHIFT);
   Key(SDLK_F2, KMOD_LALT);
@@ -109,13 +109,22 @@ TEST_F(SdlHost, ModifiersGoWithTheEntryAndScrollLockToggles) {
   EXPECT_EQ(pc::ReadKey(), 105);
   EXPECT_EQ(pc::GetKbdFlags(), pc::KBD_ALT);
 
-  Key(SDLK_SCROLLLOCK);
+  Key(SDLK_SCROLLLOCK, KMOD_SCROLL);  // the lock goes on
   EXPECT_FALSE(pc::KeyPressed());
   EXPECT_EQ(pc::GetKbdFlags() & pc::KBD_SCROLL_LOCK, pc::KBD_SCROLL_LOCK);
   Key(SDLK_SCROLLLOCK);
   Key(SDLK_F11);                // fullscreen, not the program's
   Key(SDLK_RETURN, KMOD_LALT);  // the same
   EXPECT_FALSE(pc::KeyPressed());
+  EXPECT_EQ(pc::GetKbdFlags() & pc::KBD_SCROLL_LOCK, 0);
+
+  // The program clears the flag while the lock is on; the press that puts
+  // the lock out leaves the flag clear instead of setting it.
+  Key(SDLK_SCROLLLOCK, KMOD_SCROLL);
+  pc::KeyPressed();
+  pc::SetKbdFlags(pc::GetKbdFlags() & ~pc::KBD_SCROLL_LOCK);
+  Key(SDLK_SCROLLLOCK);
+  pc::KeyPressed();
   EXPECT_EQ(pc::GetKbdFlags() & pc::KBD_SCROLL_LOCK, 0);
 }
 

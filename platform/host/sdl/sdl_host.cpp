@@ -404,7 +404,11 @@ class SdlHost : public Host {
     }
     if (sym == SDLK_SCROLLLOCK) {
       scrollLockKnown_ = true;
-      if (!k.repeat) SetKbdFlags(GetKbdFlags() ^ KBD_SCROLL_LOCK);
+      // The lock's own state, not a toggle: after the program has cleared
+      // the flag (a keyboard move ends so) the light and the flag agree
+      // again at the next press.
+      uint8_t flags = GetKbdFlags() & ~KBD_SCROLL_LOCK;
+      SetKbdFlags(mod & KMOD_SCROLL ? flags | KBD_SCROLL_LOCK : flags);
       return;
     }
     uint8_t shiftKeys = ShiftKeysFor(mod);
