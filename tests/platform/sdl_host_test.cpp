@@ -12,6 +12,7 @@
 
 #include "platform/clock.h"
 #include "platform/graph.h"
+#include "platform/host/sdl/sdl_view.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
@@ -221,6 +222,41 @@ TEST_F(SdlHost, TheFirstWindowIsFourThirdsAndLeavesRoomForItsTitleBar) {
   EXPECT_LE(w, usable.w);
   EXPECT_LE(h, std::min(960, usable.h - 48));
   EXPECT_NEAR(w * 3, h * 4, 4);
+}
+
+// The program hides the pointer around every pass with input; a hide that
+// is over before the next frame would show it must not make it flicker.
+TEST_F(SdlHost, APointerHiddenOnlyBrieflyStaysOnTheScreen) {
+  ASSERT_NE(window_, nullptr);
+  SDL_Renderer* renderer = SDL_GetRenderer(window_);
+  ASSERT_NE(renderer, nullptr);
+  pc::MouseReset();
+  pc::MouseMoveTo(100, 100);
+  pc::MouseShowCursor();
+  // Inside the arrow, which is filled white over the black screen.
+  auto pointerOnScreen = [&] {
+    int outW, outH;
+    SDL_GetRendererOutputSize(renderer, &outW, &outH);
+    pc::ViewRect view = pc::LetterboxRect(outW, outH);
+    SDL_Rect px{view.x + (102 * view.w + view.w / 2) / 640,
+                view.y + (105 * view.h + view.h / 2) / 350, 1, 1};
+    Uint32 argb = 0;
+    SDL_RenderReadPixels(renderer, &px, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
+    return (argb & 0xFFFFFF) == 0xFFFFFF;
+  };
+  auto pollFor = [](int ms) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) pc::KeyPressed();
+  };
+  pollFor(120);
+  ASSERT_TRUE(pointerOnScreen());
+  pc::MouseHideCursor();
+  pc::KeyPressed();  // a frame is due here
+  EXPECT_TRUE(pointerOnScreen());
+  pc::MouseShowCursor();
+  pc::MouseHideCursor();
+  pollFor(200);
+  EXPECT_FALSE(pointerOnScreen());
 }
 
 TEST_F(SdlHost, ClosingTheWindowHaltsWithTheExitHooks) {

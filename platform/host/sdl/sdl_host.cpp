@@ -35,6 +35,7 @@ inline constexpr uint64_t REPEAT_DELAY_US = 350000;
 // The longest a button change waits for the program to look at the mouse.
 inline constexpr uint64_t UNSEEN_LIMIT_US = 250000;
 inline constexpr int DEFAULT_REFRESH_HZ = 60;
+inline constexpr uint64_t POINTER_SETTLE_US = 50000;
 inline constexpr int TITLE_BAR_ROOM = 48;  // pixels, with room to spare
 inline constexpr int EXIT_NO_WINDOW = 1;
 
@@ -234,17 +235,40 @@ class SdlHost : public Host {
     WaitUntil(deadline, [] { return false; });
   }
 
-  bool Changed() const {
-    bool pointer = MouseDriverPresent() && MouseCursorShown();
+  // The program hides the pointer around every drawing step and every
+  // pass with input, so while a button is held it is hidden as often as
+  // shown. A change of its visibility is presented once it has held for
+  // POINTER_SETTLE_US; otherwise the pointer would flicker and every frame
+  // would be drawn for it.
+  bool PointerToPresent() {
+    bool shown = MouseDriverPresent() && MouseCursorShown();
+    uint64_t now = NowUs();
+    if (shown != pointerSeen_) {
+      pointerSeen_ = shown;
+      pointerSeenAt_ = now;
+    }
+    if (shown != pointerSettled_ && now - pointerSeenAt_ >= POINTER_SETTLE_US) {
+      pointerSettled_ = shown;
+    }
+    return pointerSettled_;
+  }
+
+  bool Changed() {
+    bool pointer = PointerToPresent();
     int x, y;
     PointerPosition(x, y);
     return dirty_ || Ega().generation != presentedGeneration_ || pointer != presentedPointer_ ||
            (pointer && (x != presentedX_ || y != presentedY_));
   }
 
-  uint64_t UsUntilFrameDue() const {
-    if (!window_ || !Changed()) return UINT64_MAX;
+  uint64_t UsUntilFrameDue() {
     uint64_t now = NowUs();
+    if (!window_) return UINT64_MAX;
+    if (!Changed()) {
+      if (pointerSeen_ == pointerSettled_) return UINT64_MAX;
+      uint64_t settles = pointerSeenAt_ + POINTER_SETTLE_US;
+      return settles > now ? settles - now : 0;
+    }
     uint64_t due = lastPresent_ + frameInterval_;
     return due > now ? due - now : 0;
   }
@@ -259,7 +283,7 @@ class SdlHost : public Host {
 
   void Present() {
     presentedGeneration_ = Ega().generation;
-    presentedPointer_ = MouseDriverPresent() && MouseCursorShown();
+    presentedPointer_ = PointerToPresent();
     PointerPosition(presentedX_, presentedY_);
     dirty_ = false;
     ComposeFrame(pixels_.data(), presentedPointer_, presentedX_, presentedY_);
@@ -460,6 +484,8 @@ class SdlHost : public Host {
   bool dirty_ = true;
   uint64_t presentedGeneration_ = 0;
   bool presentedPointer_ = false;
+  bool pointerSeen_ = false, pointerSettled_ = false;
+  uint64_t pointerSeenAt_ = 0;
   int presentedX_ = -1, presentedY_ = -1;
   uint64_t heldGeneration_ = 0;
   uint64_t lastHeldPass_ = 0;
