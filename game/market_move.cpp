@@ -76,11 +76,7 @@ void MarketMove(GameState& g, Market& market, int c) {
   if (company.orderMode == ORDER_BUY) p1 = 2 * company.price;
   if (company.orderMode == ORDER_SELL) p2 = 2 * company.price;
 
-  if (company.sharesIssued != 0) {
-    company.price = last * (1 + (dDemand * p1 / last - dSupply * last / p2) / company.sharesIssued);
-  } else {
-    company.price = 0.0;
-  }
+  company.price = NewMarketPrice(last, dDemand, dSupply, p1, p2, company.sharesIssued);
   if (company.price < PRICE_FLOOR) company.price = PRICE_FLOOR;
   if (company.price > PRICE_FORMULA_CAP) company.price = PRICE_FORMULA_CAP;
 
