@@ -1,9 +1,10 @@
 #include "shell/board_geometry.h"
 
+#include "game/game_state.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
 #include "platform/messages.h"
-#include "shell/panels.h"
+#include "shell/number_text.h"
 
 namespace shell {
 
@@ -46,22 +47,6 @@ void DrawPanelBoxes(const pc::Rect& window, std::span<const pc::Rect> boxes, int
   for (const pc::Rect& b : boxes) {
     pc::Rectangle(window.x1 + b.x1, window.y1 + b.y1, window.x1 + b.x2, window.y1 + b.y2);
   }
-}
-
-OrderSlot SelectedSlot(const game::Company& c, int16_t orderMode) {
-  switch (orderMode) {
-    case game::ORDER_BUY:
-      return {c.buyQty, c.buyPrice};
-    case game::ORDER_SELL:
-      return {c.sellQty, c.sellPrice};
-    default:
-      return {c.holdQty, c.holdPrice};
-  }
-}
-
-int ValidMode(int16_t orderMode) {
-  return orderMode >= game::ORDER_NONE && orderMode <= game::ORDER_SELL ? orderMode
-                                                                        : game::ORDER_NONE;
 }
 
 }  // namespace shell

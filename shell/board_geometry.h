@@ -1,5 +1,6 @@
-// Drawing tables shared by the order table and the offers table: lines,
-// boxes and labels relative to the window's top-left corner.
+// What the order table and the offers table share: their rows and number
+// columns, the mode labels, and drawing tables of lines, boxes and labels.
+// Positions are relative to the window's top-left corner.
 #pragma once
 
 #include <array>
@@ -7,10 +8,29 @@
 #include <span>
 #include <string>
 
-#include "game/game_state.h"
 #include "platform/rect.h"
 
 namespace shell {
+
+// Text rows of the order and offers tables: company i at ORDER_ROW_TOP + 10 i.
+inline constexpr int ORDER_ROW_TOP = 37;
+inline constexpr int ROW_PITCH = 10;
+inline constexpr int ROW_TEXT_HEIGHT = 8;
+inline constexpr int QUANTITY_X = 220;
+inline constexpr int PRICE_X = 288;
+inline constexpr int PRICE_WIDTH = 7;
+
+// Top of company i's text row (1..6).
+constexpr int OrderRowTop(int company) {
+  return ORDER_ROW_TOP + ROW_PITCH * company;
+}
+
+// Label of an order mode (1 none, 2 buy, 3 sell) in the order table.
+struct ModeLabel {
+  int messageLine;
+  int colour;
+};
+inline constexpr std::array<ModeLabel, 4> ORDER_MODE_LABELS = {{{0, 0}, {20, 3}, {21, 2}, {22, 8}}};
 
 struct PanelLine {
   int x1, y1, x2, y2;
@@ -40,7 +60,8 @@ struct TradeButton {
   int faceLine;  // message line of a text face; 0 for the arrows and button 7
   int faceX;
 };
-inline constexpr std::array<TradeButton, 7> TRADE_BUTTONS = {{
+inline constexpr int TRADE_BUTTON_COUNT = 7;
+inline constexpr std::array<TradeButton, TRADE_BUTTON_COUNT> TRADE_BUTTONS = {{
     {10, 30, 0, 0},
     {40, 60, 0, 0},
     {70, 120, 13, 80},
@@ -49,14 +70,5 @@ inline constexpr std::array<TradeButton, 7> TRADE_BUTTONS = {{
     {230, 300, 16, 245},
     {310, 440, 0, 320},
 }};
-
-// The order slot a mode selects: no order, buy or sell.
-struct OrderSlot {
-  int32_t quantity;
-  double price;
-};
-OrderSlot SelectedSlot(const game::Company& c, int16_t orderMode);
-// A mode outside 1..3 (a damaged record) is shown as no order.
-int ValidMode(int16_t orderMode);
 
 }  // namespace shell

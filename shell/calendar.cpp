@@ -8,9 +8,10 @@
 #include "platform/cp866.h"
 #include "platform/graph.h"
 #include "platform/stroked_font.h"
+#include "shell/board_geometry.h"
 #include "shell/hidden_pointer.h"
-#include "shell/panels.h"
-#include "shell/quotes_layout.h"
+#include "shell/number_text.h"
+#include "shell/quotes_panel.h"
 #include "shell/shell_state.h"
 #include "windows/window_manager.h"
 

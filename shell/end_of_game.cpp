@@ -8,7 +8,7 @@
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
-#include "shell/panels.h"
+#include "shell/number_text.h"
 #include "shell/shell_state.h"
 #include "windows/adapter_reset.h"
 

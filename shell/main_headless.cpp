@@ -2,7 +2,7 @@
 // and bug reports.
 #include "platform/clock.h"
 #include "platform/host/headless/headless_run.h"
-#include "shell/program.h"
+#include "shell/main_loop.h"
 #include "shell/shell_state.h"
 #include "shell/state_json.h"
 #include "windows/window_manager.h"

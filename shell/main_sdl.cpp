@@ -8,7 +8,7 @@
 #include "platform/host/host.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/system.h"
-#include "shell/program.h"
+#include "shell/main_loop.h"
 
 int main() {
   std::unique_ptr<pc::Host> host;

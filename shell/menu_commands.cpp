@@ -9,7 +9,7 @@
 #include "platform/system.h"
 #include "shell/calendar.h"
 #include "shell/end_of_game.h"
-#include "shell/panels.h"
+#include "shell/offers_panel.h"
 #include "shell/shell_state.h"
 #include "text/text_draw.h"
 #include "windows/input_state.h"

@@ -1,6 +1,8 @@
+#include "shell/month_close_screens.h"
+
 #include "shell/calendar.h"
 #include "shell/hidden_pointer.h"
-#include "shell/panels.h"
+#include "shell/offers_panel.h"
 #include "shell/shell_state.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"

@@ -1,8 +1,9 @@
+#include "shell/number_text.h"
+
 #include <array>
 
 #include "charts/chart_format.h"
 #include "platform/graph.h"
-#include "shell/panels.h"
 
 namespace shell {
 

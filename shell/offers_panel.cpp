@@ -1,7 +1,12 @@
+#include "shell/offers_panel.h"
+
+#include <array>
+
+#include "game/order_desk.h"
 #include "platform/graph.h"
 #include "platform/messages.h"
 #include "shell/board_geometry.h"
-#include "shell/panels.h"
+#include "shell/number_text.h"
 #include "shell/shell_state.h"
 
 namespace shell {
@@ -9,6 +14,8 @@ namespace shell {
 namespace {
 
 constexpr int PANEL_COLOUR = 15;
+// The mode of the month just closed, by mode 1..3.
+constexpr std::array<ModeLabel, 4> OFFER_MODE_LABELS = {{{0, 0}, {20, 3}, {29, 2}, {30, 8}}};
 // The two boxes reach the window's right edge less this, on the screen.
 constexpr int RIGHT_MARGIN = 5;
 constexpr int TABLE_LEFT = 5;
@@ -57,7 +64,7 @@ void DrawOffersRows(const pc::Rect& r) {
     DrawPanelText(r, NAME_X, y, c.name, PANEL_COLOUR);
     DrawPanelInteger(r, QUANTITY_X, y, c.lastQty, PANEL_COLOUR);
     DrawPanelText(r, PRICE_X, y, FixedText(c.price, PRICE_WIDTH, MONEY_DECIMALS), PANEL_COLOUR);
-    const ModeLabel& label = OFFER_MODE_LABELS[ValidMode(c.lastMode)];
+    const ModeLabel& label = OFFER_MODE_LABELS[game::ValidMode(c.lastMode)];
     DrawPanelText(r, OFFER_LABEL_X, y, pc::MessageLines[label.messageLine], label.colour);
     DrawPanelInteger(r, OFFERED_X, y, c.offered, PANEL_COLOUR);
     DrawPanelInteger(r, UNFILLED_X, y, c.unfilledQty, PANEL_COLOUR);

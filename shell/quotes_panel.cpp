@@ -1,9 +1,10 @@
+#include "shell/quotes_panel.h"
+
 #include <cstring>
 
 #include "platform/cp866.h"
 #include "platform/heap.h"
-#include "shell/panels.h"
-#include "shell/quotes_layout.h"
+#include "shell/number_text.h"
 #include "shell/shell_state.h"
 #include "windows/window_manager.h"
 

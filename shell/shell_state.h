@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "game/market.h"
 #include "game/month_close.h"
+#include "shell/month_close_screens.h"
 #include "windows/window_table.h"
 
 namespace shell {
@@ -14,12 +15,6 @@ namespace shell {
 // The model's clock: the virtual PC's time of day.
 struct PcClock : game::GameClock {
   game::TimeOfDay Now() override;
-};
-
-// The month close's calendar step and offers window, on screen.
-struct BoardMonthCloseUi : game::MonthCloseUi {
-  void AdvanceMonth(game::GameState& g) override;
-  void ShowOffers(game::GameState& g) override;
 };
 
 struct ShellState {

@@ -1,3 +1,5 @@
+#include "shell/start_up.h"
+
 #include "game/new_game.h"
 #include "platform/graph.h"
 #include "platform/graphics_startup.h"
@@ -9,9 +11,10 @@
 #include "platform/upper_glyphs.h"
 #include "shell/calendar.h"
 #include "shell/hidden_pointer.h"
-#include "shell/panels.h"
-#include "shell/program.h"
+#include "shell/quotes_panel.h"
 #include "shell/shell_state.h"
+#include "shell/trade_hit_rects.h"
+#include "shell/trading_panel.h"
 #include "shell/window_content.h"
 #include "text/bitmap_font.h"
 #include "windows/input_state.h"

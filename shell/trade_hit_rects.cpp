@@ -1,7 +1,7 @@
+#include "shell/trade_hit_rects.h"
+
 #include "platform/graph.h"
 #include "platform/heap.h"
-#include "shell/board_geometry.h"
-#include "shell/panels.h"
 #include "shell/shell_state.h"
 
 namespace shell {

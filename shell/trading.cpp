@@ -3,15 +3,17 @@
 #include <array>
 #include <utility>
 
+#include "game/order_desk.h"
 #include "platform/clock.h"
 #include "platform/graph.h"
 #include "platform/messages.h"
 #include "platform/mouse.h"
 #include "shell/board_geometry.h"
 #include "shell/calendar.h"
-#include "shell/panels.h"
+#include "shell/number_text.h"
 #include "shell/shell_state.h"
-#include "shell/trading_rules.h"
+#include "shell/trade_hit_rects.h"
+#include "shell/trading_panel.h"
 #include "windows/input_state.h"
 #include "windows/key_codes.h"
 
@@ -31,16 +33,16 @@ constexpr int CASH_BAR_BOTTOM = 122;
 
 struct KeyAction {
   uint16_t keyCode;
-  int action;
+  TradeAction action;
 };
 constexpr std::array<KeyAction, 7> KEY_ACTIONS = {{
-    {win::KEY_DOWN, TRADE_DECREASE},
-    {win::KEY_UP, TRADE_INCREASE},
-    {win::KEY_PGUP, TRADE_COARSER},
-    {win::KEY_PGDN, TRADE_FINER},
-    {win::KEY_TAB, TRADE_NEXT_CELL},
-    {win::KEY_ENTER, TRADE_CONFIRM},
-    {win::KEY_SHIFT_TAB, TRADE_PREVIOUS_CELL},
+    {win::KEY_DOWN, TradeAction::TRADE_DECREASE},
+    {win::KEY_UP, TradeAction::TRADE_INCREASE},
+    {win::KEY_PGUP, TradeAction::TRADE_COARSER},
+    {win::KEY_PGDN, TradeAction::TRADE_FINER},
+    {win::KEY_TAB, TradeAction::TRADE_NEXT_CELL},
+    {win::KEY_ENTER, TradeAction::TRADE_CONFIRM},
+    {win::KEY_SHIFT_TAB, TradeAction::TRADE_PREVIOUS_CELL},
 }};
 
 TradeHit KeyHit(uint16_t keyCode) {
@@ -77,7 +79,7 @@ void DrawPriceText(const pc::Rect& r, int y, double price, int colour) {
   DrawPanelText(r, PRICE_X, y, FixedText(price, PRICE_WIDTH, MONEY_DECIMALS), colour);
 }
 
-void DrawSlot(const pc::Rect& r, int y, const OrderSlot& slot, int colour) {
+void DrawSlot(const pc::Rect& r, int y, const game::OrderSlot& slot, int colour) {
   DrawPanelInteger(r, QUANTITY_X, y, slot.quantity, colour);
   DrawPriceText(r, y, slot.price, colour);
 }
@@ -85,17 +87,17 @@ void DrawSlot(const pc::Rect& r, int y, const OrderSlot& slot, int colour) {
 // A quantity or price edit in the highlighted cell, and the cash of a buy order.
 void EditCell(const pc::Rect& r, int cell, bool increase) {
   game::GameState& g = Game();
-  const int company = CellCompany(cell);
+  const int company = game::CellCompany(cell);
   const game::Company& c = g.company(company);
-  const OrderSlot before = SelectedSlot(c, c.orderMode);
-  const double cashBefore = Cash(g);
-  const bool quantity = CellColumn(cell) == TRADE_COLUMN_QUANTITY;
+  const game::OrderSlot before = game::SelectedSlot(c, c.orderMode);
+  const double cashBefore = game::Cash(g);
+  const bool quantity = game::CellColumn(cell) == game::TRADE_COLUMN_QUANTITY;
   if (quantity) {
-    ChangeQuantity(g, company, increase);
+    game::ChangeQuantity(g, company, increase);
   } else {
-    ChangePrice(g, company, increase, [](unsigned ms) { pc::Delay(ms); });
+    game::ChangePrice(g, company, increase, [](unsigned ms) { pc::Delay(ms); });
   }
-  const OrderSlot after = SelectedSlot(c, c.orderMode);
+  const game::OrderSlot after = game::SelectedSlot(c, c.orderMode);
   const int y = OrderRowTop(company);
   if (quantity) {
     DrawPanelInteger(r, QUANTITY_X, y, before.quantity, Complement(BACK_COLOUR));
@@ -106,20 +108,20 @@ void EditCell(const pc::Rect& r, int cell, bool increase) {
   }
   if (c.orderMode == game::ORDER_BUY) {
     DrawCashText(r, cashBefore, BACK_COLOUR);
-    DrawCashText(r, Cash(g), TEXT_COLOUR);
+    DrawCashText(r, game::Cash(g), TEXT_COLOUR);
   }
 }
 
 // A new order mode: the label in the highlighted cell, the row's slot and the cash.
 void EditMode(const pc::Rect& r, int cell, bool increase) {
   game::GameState& g = Game();
-  const int company = CellCompany(cell);
+  const int company = game::CellCompany(cell);
   const game::Company& c = g.company(company);
-  const int oldMode = ValidMode(c.orderMode);
-  const OrderSlot before = SelectedSlot(c, c.orderMode);
-  ChangeMode(g, company, increase);
-  const int newMode = ValidMode(c.orderMode);
-  const OrderSlot after = SelectedSlot(c, c.orderMode);
+  const int oldMode = game::ValidMode(c.orderMode);
+  const game::OrderSlot before = game::SelectedSlot(c, c.orderMode);
+  game::ChangeMode(g, company, increase);
+  const int newMode = game::ValidMode(c.orderMode);
+  const game::OrderSlot after = game::SelectedSlot(c, c.orderMode);
   const int y = OrderRowTop(company);
   DrawPanelText(r, MODE_LABEL_X, y, pc::MessageLines[ORDER_MODE_LABELS[oldMode].messageLine],
                 Complement(BACK_COLOUR));
@@ -129,7 +131,7 @@ void EditMode(const pc::Rect& r, int cell, bool increase) {
   DrawPanelText(r, MODE_LABEL_X, y, pc::MessageLines[label.messageLine], Complement(label.colour));
   pc::SetFillStyle(pc::SOLID_FILL, BACK_COLOUR);
   pc::Bar(r.x1 + CASH_X, r.y1 + CASH_Y, r.x1 + CASH_BAR_RIGHT, r.y1 + CASH_BAR_BOTTOM);
-  DrawCashText(r, Cash(g), TEXT_COLOUR);
+  DrawCashText(r, game::Cash(g), TEXT_COLOUR);
 }
 
 // Button 7's face: the old one erased, the new one drawn.
@@ -138,14 +140,14 @@ void DrawConfirmFace(const pc::Rect& r, int oldLine, int newLine) {
   DrawPanelText(r, CONFIRM_FACE_X, CONFIRM_FACE_Y, pc::MessageLines[newLine], TEXT_COLOUR);
 }
 
-void Confirm(const pc::Rect& r, int action) {
-  if (!PressConfirm(Game())) {
+void Confirm(const pc::Rect& r, TradeAction action) {
+  if (!game::PressConfirm(Game())) {
     DrawConfirmFace(r, LINE_CONFIRM_SET, LINE_CONFIRM_CLEAR);
     return;
   }
   DrawConfirmFace(r, LINE_CONFIRM_CLEAR, LINE_CONFIRM_SET);
   RunMonthClose();
-  if (action == TRADE_CONFIRM_BUTTON) RefreshQuotes();
+  if (action == TradeAction::TRADE_CONFIRM_BUTTON) RefreshQuotes();
 }
 
 // Runs the action; true when a mouse press must be waited out.
@@ -153,39 +155,40 @@ bool Perform(const pc::Rect& r, const TradeHit& hit) {
   game::GameState& g = Game();
   const int cursor = g.tradeCursor;
   switch (hit.action) {
-    case TRADE_SELECT:
+    case TradeAction::TRADE_SELECT:
       if (hit.cell != cursor) MoveCursor(hit.cell);
       return false;
-    case TRADE_DECREASE:
-    case TRADE_INCREASE: {
-      if (cursor < 1 || cursor > TRADE_CELL_COUNT) return false;
-      const bool increase = hit.action == TRADE_INCREASE;
-      if (CellColumn(cursor) == TRADE_COLUMN_MODE) {
+    case TradeAction::TRADE_DECREASE:
+    case TradeAction::TRADE_INCREASE: {
+      if (cursor < 1 || cursor > game::TRADE_CELL_COUNT) return false;
+      const bool increase = hit.action == TradeAction::TRADE_INCREASE;
+      if (game::CellColumn(cursor) == game::TRADE_COLUMN_MODE) {
         EditMode(r, cursor, increase);
         return true;
       }
       EditCell(r, cursor, increase);
       return false;
     }
-    case TRADE_COARSER:
-      CoarserStep(g, cursor);
+    case TradeAction::TRADE_COARSER:
+      game::CoarserStep(g, cursor);
       return true;
-    case TRADE_FINER:
-      FinerStep(g, cursor);
+    case TradeAction::TRADE_FINER:
+      game::FinerStep(g, cursor);
       return true;
-    case TRADE_NEXT_CELL:
-      MoveCursor(NextCell(cursor));
+    case TradeAction::TRADE_NEXT_CELL:
+      MoveCursor(game::NextCell(cursor));
       return true;
-    case TRADE_PREVIOUS_CELL:
-      MoveCursor(PreviousCell(cursor));
+    case TradeAction::TRADE_PREVIOUS_CELL:
+      MoveCursor(game::PreviousCell(cursor));
       return true;
-    case TRADE_CONFIRM:
-    case TRADE_CONFIRM_BUTTON:
+    case TradeAction::TRADE_CONFIRM:
+    case TradeAction::TRADE_CONFIRM_BUTTON:
       Confirm(r, hit.action);
       return true;
-    default:
+    case TradeAction::TRADE_NOTHING:
       return false;
   }
+  return false;
 }
 
 }  // namespace
@@ -194,8 +197,8 @@ TradeHit TradeHitTest(int x, int y) {
   for (int entry = 1; entry <= TRADE_HIT_COUNT; ++entry) {
     const pc::Rect& e = TradeHitRects[entry];
     if (e.x1 < x && x < e.x2 && e.y1 < y && y < e.y2) {
-      if (entry <= TRADE_CELL_COUNT) return {TRADE_SELECT, entry};
-      return {entry - TRADE_CELL_COUNT, 0};
+      if (entry <= game::TRADE_CELL_COUNT) return {TradeAction::TRADE_SELECT, entry};
+      return {static_cast<TradeAction>(entry - game::TRADE_CELL_COUNT), 0};
     }
   }
   return {};

@@ -1,24 +1,29 @@
 // The order desk of the trading window: one input event per call.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/rect.h"
 
 namespace shell {
 
-// What an input on the trading window asks for.
-inline constexpr int TRADE_NOTHING = -1;
-inline constexpr int TRADE_SELECT = 0;
-inline constexpr int TRADE_DECREASE = 1;
-inline constexpr int TRADE_INCREASE = 2;
-inline constexpr int TRADE_COARSER = 3;
-inline constexpr int TRADE_FINER = 4;
-inline constexpr int TRADE_NEXT_CELL = 5;
-inline constexpr int TRADE_CONFIRM = 6;
-inline constexpr int TRADE_CONFIRM_BUTTON = 7;
-inline constexpr int TRADE_PREVIOUS_CELL = 8;
+// What an input on the trading window asks for. Buttons 1..7 give the
+// actions of their own numbers.
+enum class TradeAction : int8_t {
+  TRADE_NOTHING = -1,
+  TRADE_SELECT = 0,
+  TRADE_DECREASE = 1,
+  TRADE_INCREASE = 2,
+  TRADE_COARSER = 3,
+  TRADE_FINER = 4,
+  TRADE_NEXT_CELL = 5,
+  TRADE_CONFIRM = 6,
+  TRADE_CONFIRM_BUTTON = 7,
+  TRADE_PREVIOUS_CELL = 8,
+};
 
 struct TradeHit {
-  int action = TRADE_NOTHING;
+  TradeAction action = TradeAction::TRADE_NOTHING;
   int cell = 0;  // 1..18 for TRADE_SELECT
 };
 

@@ -1,10 +1,13 @@
+#include "shell/trading_panel.h"
+
 #include <array>
 
+#include "game/order_desk.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
 #include "platform/messages.h"
 #include "shell/board_geometry.h"
-#include "shell/panels.h"
+#include "shell/number_text.h"
 #include "shell/shell_state.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
@@ -66,12 +69,10 @@ void DrawTradeButtons(const pc::Rect& r) {
     if (b.faceLine != 0)
       DrawPanelText(r, b.faceX, FACE_Y, pc::MessageLines[b.faceLine], PANEL_COLOUR);
   }
-  const int monthIndex = g.monthOfYear - 1;
-  const bool confirmed = monthIndex >= 0 &&
-                         monthIndex < static_cast<int>(g.monthConfirmed.size()) &&
-                         g.monthConfirmed[monthIndex];
-  DrawPanelText(r, CONFIRM_FACE_X, CONFIRM_FACE_Y,
-                pc::MessageLines[confirmed ? LINE_CONFIRM_SET : LINE_CONFIRM_CLEAR], PANEL_COLOUR);
+  DrawPanelText(
+      r, CONFIRM_FACE_X, CONFIRM_FACE_Y,
+      pc::MessageLines[game::MonthConfirmedFlag(g) ? LINE_CONFIRM_SET : LINE_CONFIRM_CLEAR],
+      PANEL_COLOUR);
 }
 
 }  // namespace
@@ -92,8 +93,8 @@ void DrawOrderRow(const pc::Rect& r, int company, int16_t orderMode) {
   const int y = OrderRowTop(company);
   DrawPanelText(r, CAPTION_X, y, c.caption, PANEL_COLOUR);
   DrawPanelInteger(r, HOLDINGS_X, y, c.holdings[g.month], PANEL_COLOUR);
-  const OrderSlot slot = SelectedSlot(c, orderMode);
-  const ModeLabel& label = ORDER_MODE_LABELS[ValidMode(orderMode)];
+  const game::OrderSlot slot = game::SelectedSlot(c, orderMode);
+  const ModeLabel& label = ORDER_MODE_LABELS[game::ValidMode(orderMode)];
   DrawPanelText(r, MODE_LABEL_X, y, pc::MessageLines[label.messageLine], label.colour);
   DrawPanelInteger(r, QUANTITY_X, y, slot.quantity, PANEL_COLOUR);
   DrawPanelText(r, PRICE_X, y, FixedText(slot.price, PRICE_WIDTH, MONEY_DECIMALS), PANEL_COLOUR);

@@ -1,7 +1,7 @@
 #include "shell/window_content.h"
 
 #include "charts/chart_windows.h"
-#include "shell/panels.h"
+#include "shell/offers_panel.h"
 #include "shell/shell_state.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"

@@ -9,9 +9,12 @@
 #include "platform/heap.h"
 #include "platform/messages.h"
 #include "platform/upper_glyphs.h"
+#include "shell/board_geometry.h"
 #include "shell/calendar.h"
-#include "shell/panels.h"
+#include "shell/number_text.h"
 #include "shell/shell_state.h"
+#include "shell/trade_hit_rects.h"
+#include "shell/trading_panel.h"
 #include "shell/window_content.h"
 #include "windows/window_manager.h"
 

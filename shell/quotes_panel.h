@@ -1,5 +1,5 @@
-// Where the quotes panel puts its columns, shared by the panel and the
-// calendar's refresh of the value columns.
+// The quotes panel of WIN_QUOTES, and where it puts its columns: the
+// calendar's refresh rewrites the value columns in the same places.
 #pragma once
 
 namespace shell {
@@ -17,5 +17,9 @@ inline constexpr int QUOTES_BAR_COLOUR = 0;
 constexpr int QuotesRowTop(int company) {
   return QUOTES_RULE_Y + 10 * company;
 }
+
+// At start-up, once WIN_QUOTES is framed: the heading and the six rows; also
+// builds the chart names and the company list text of WIN_COMPANY_LIST.
+void DrawQuotesPanel();
 
 }  // namespace shell

@@ -7,8 +7,7 @@ namespace shell {
 // pc::Halt / pc::RunError (pc::ProgramExit), which the entry point catches.
 void RunProgram();
 
-// The parts, for tests and the headless runner.
-void StartUp();
-void MainLoopPass();  // one pass: input pass or idle pass
+// One pass of the main loop: input pass or idle pass.
+void MainLoopPass();
 
 }  // namespace shell

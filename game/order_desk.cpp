@@ -1,14 +1,23 @@
-#include "shell/trading_rules.h"
+#include "game/order_desk.h"
 
 #include <algorithm>
 #include <array>
 
-#include "shell/board_geometry.h"
-#include "shell/panels.h"
-
-namespace shell {
+namespace game {
 
 namespace {
+
+// The fields of the slot each mode selects (entry 0 unused).
+struct SlotFields {
+  int32_t Company::*quantity;
+  double Company::*price;
+};
+constexpr std::array<SlotFields, 4> SLOT_FIELDS = {{
+    {&Company::holdQty, &Company::holdPrice},
+    {&Company::holdQty, &Company::holdPrice},
+    {&Company::buyQty, &Company::buyPrice},
+    {&Company::sellQty, &Company::sellPrice},
+}};
 
 // The slot that the row's mode selects, for writing.
 struct SlotRef {
@@ -16,21 +25,14 @@ struct SlotRef {
   double& price;
 };
 
-SlotRef Selected(game::Company& c) {
-  switch (c.orderMode) {
-    case game::ORDER_BUY:
-      return {c.buyQty, c.buyPrice};
-    case game::ORDER_SELL:
-      return {c.sellQty, c.sellPrice};
-    default:
-      return {c.holdQty, c.holdPrice};
-  }
+SlotRef Selected(Company& c) {
+  const SlotFields& f = SLOT_FIELDS[ValidMode(c.orderMode)];
+  return {c.*f.quantity, c.*f.price};
 }
 
 // Mode after a decrease and after an increase, by mode 1..3 (entry 0 unused).
-constexpr std::array<int16_t, 4> MODE_DOWN = {0, game::ORDER_SELL, game::ORDER_NONE,
-                                              game::ORDER_BUY};
-constexpr std::array<int16_t, 4> MODE_UP = {0, game::ORDER_BUY, game::ORDER_SELL, game::ORDER_NONE};
+constexpr std::array<int16_t, 4> MODE_DOWN = {0, ORDER_SELL, ORDER_NONE, ORDER_BUY};
+constexpr std::array<int16_t, 4> MODE_UP = {0, ORDER_BUY, ORDER_SELL, ORDER_NONE};
 
 // Trunc into the quantity's range; a quotient out of range (or not a number)
 // stands for no share at all.
@@ -39,9 +41,9 @@ int32_t TruncShares(double shares) {
   return shares >= QUANTITY_MAX ? QUANTITY_MAX : static_cast<int32_t>(shares);
 }
 
-void DecreaseQuantity(game::GameState& g, game::Company& c, SlotRef slot) {
+void DecreaseQuantity(GameState& g, Company& c, SlotRef slot) {
   const int32_t step = g.quantityStep;
-  if (c.orderMode != game::ORDER_BUY) {
+  if (c.orderMode != ORDER_BUY) {
     slot.quantity = std::max(slot.quantity - step, 0);
     return;
   }
@@ -54,10 +56,10 @@ void DecreaseQuantity(game::GameState& g, game::Company& c, SlotRef slot) {
   }
 }
 
-void IncreaseQuantity(game::GameState& g, game::Company& c, SlotRef slot) {
+void IncreaseQuantity(GameState& g, Company& c, SlotRef slot) {
   const int32_t step = g.quantityStep;
   switch (c.orderMode) {
-    case game::ORDER_BUY: {
+    case ORDER_BUY: {
       double& cash = Cash(g);
       if (slot.price <= 0.0) {
         // Free shares cost nothing: only the quantity's own bound holds.
@@ -72,7 +74,7 @@ void IncreaseQuantity(game::GameState& g, game::Company& c, SlotRef slot) {
       }
       break;
     }
-    case game::ORDER_SELL: {
+    case ORDER_SELL: {
       const int32_t held = c.holdings[g.month];
       slot.quantity = slot.quantity + step > held ? held : slot.quantity + step;
       break;
@@ -83,9 +85,9 @@ void IncreaseQuantity(game::GameState& g, game::Company& c, SlotRef slot) {
   }
 }
 
-void DecreasePrice(game::GameState& g, game::Company& c, SlotRef slot) {
+void DecreasePrice(GameState& g, Company& c, SlotRef slot) {
   const double step = g.priceStep;
-  if (c.orderMode != game::ORDER_BUY) {
+  if (c.orderMode != ORDER_BUY) {
     slot.price = slot.price - step < 0.0 ? 0.0 : slot.price - step;
     return;
   }
@@ -100,7 +102,7 @@ void DecreasePrice(game::GameState& g, game::Company& c, SlotRef slot) {
 
 // The buy price rises by the step, or by as much of it as the cash allows,
 // never past the price limit.
-void RaiseBuyPrice(game::GameState& g, SlotRef slot, const std::function<void(unsigned)>& pause) {
+void RaiseBuyPrice(GameState& g, SlotRef slot, const std::function<void(unsigned)>& pause) {
   double& cash = Cash(g);
   const double total = cash + slot.quantity * slot.price;
   const double rise = std::min(g.priceStep, PRICE_MAX - slot.price);
@@ -116,21 +118,21 @@ void RaiseBuyPrice(game::GameState& g, SlotRef slot, const std::function<void(un
   cash = total - slot.quantity * slot.price;
 }
 
-void IncreasePrice(game::GameState& g, game::Company& c, SlotRef slot,
+void IncreasePrice(GameState& g, Company& c, SlotRef slot,
                    const std::function<void(unsigned)>& pause) {
-  if (c.orderMode == game::ORDER_BUY) {
+  if (c.orderMode == ORDER_BUY) {
     RaiseBuyPrice(g, slot, pause);
   } else {
     slot.price = slot.price + g.priceStep > PRICE_MAX ? PRICE_MAX : slot.price + g.priceStep;
   }
 }
 
-int MonthFlagIndex(const game::GameState& g) {
+int MonthFlagIndex(const GameState& g) {
   return g.monthOfYear - 1;
 }
 
 bool MonthFlagIndexValid(int k) {
-  return k >= 0 && k < static_cast<int>(game::History<bool>{}.size());
+  return k >= 0 && k < HISTORY_LENGTH;
 }
 
 }  // namespace
@@ -143,7 +145,16 @@ int PreviousCell(int cell) {
   return cell <= 1 ? TRADE_CELL_COUNT : cell - 1;
 }
 
-void CoarserStep(game::GameState& g, int cell) {
+OrderSlot SelectedSlot(const Company& c, int16_t orderMode) {
+  const SlotFields& f = SLOT_FIELDS[ValidMode(orderMode)];
+  return {c.*f.quantity, c.*f.price};
+}
+
+int ValidMode(int16_t orderMode) {
+  return orderMode >= ORDER_NONE && orderMode <= ORDER_SELL ? orderMode : ORDER_NONE;
+}
+
+void CoarserStep(GameState& g, int cell) {
   switch (CellColumn(cell)) {
     case TRADE_COLUMN_QUANTITY:
       if (g.quantityStep < QUANTITY_STEP_MAX) g.quantityStep *= 10;
@@ -156,7 +167,7 @@ void CoarserStep(game::GameState& g, int cell) {
   }
 }
 
-void FinerStep(game::GameState& g, int cell) {
+void FinerStep(GameState& g, int cell) {
   switch (CellColumn(cell)) {
     case TRADE_COLUMN_QUANTITY:
       if (g.quantityStep > 1) g.quantityStep /= 10;
@@ -169,12 +180,12 @@ void FinerStep(game::GameState& g, int cell) {
   }
 }
 
-double& Cash(game::GameState& g) {
+double& Cash(GameState& g) {
   return g.cash[g.month];
 }
 
-void ChangeQuantity(game::GameState& g, int company, bool increase) {
-  game::Company& c = g.company(company);
+void ChangeQuantity(GameState& g, int company, bool increase) {
+  Company& c = g.company(company);
   const SlotRef slot = Selected(c);
   if (increase) {
     IncreaseQuantity(g, c, slot);
@@ -183,9 +194,9 @@ void ChangeQuantity(game::GameState& g, int company, bool increase) {
   }
 }
 
-void ChangePrice(game::GameState& g, int company, bool increase,
+void ChangePrice(GameState& g, int company, bool increase,
                  const std::function<void(unsigned)>& pause) {
-  game::Company& c = g.company(company);
+  Company& c = g.company(company);
   const SlotRef slot = Selected(c);
   if (increase) {
     IncreasePrice(g, c, slot, pause);
@@ -194,14 +205,14 @@ void ChangePrice(game::GameState& g, int company, bool increase,
   }
 }
 
-void ChangeMode(game::GameState& g, int company, bool increase) {
-  game::Company& c = g.company(company);
+void ChangeMode(GameState& g, int company, bool increase) {
+  Company& c = g.company(company);
   const int from = ValidMode(c.orderMode);
   const int16_t to = (increase ? MODE_UP : MODE_DOWN)[from];
   double& cash = Cash(g);
-  if (from == game::ORDER_BUY) cash += c.buyQty * c.buyPrice;
+  if (from == ORDER_BUY) cash += c.buyQty * c.buyPrice;
   c.orderMode = to;
-  if (to == game::ORDER_BUY) {
+  if (to == ORDER_BUY) {
     cash -= c.buyQty * c.buyPrice;
     // Share by share until the order fits the cash again.
     while (cash < 0.0 && c.buyQty > 0) {
@@ -211,12 +222,12 @@ void ChangeMode(game::GameState& g, int company, bool increase) {
   }
 }
 
-bool MonthConfirmedFlag(const game::GameState& g) {
+bool MonthConfirmedFlag(const GameState& g) {
   const int k = MonthFlagIndex(g);
   return MonthFlagIndexValid(k) && g.monthConfirmed[k];
 }
 
-bool PressConfirm(game::GameState& g) {
+bool PressConfirm(GameState& g) {
   const int k = MonthFlagIndex(g);
   if (!MonthFlagIndexValid(k)) return false;
   if (g.monthConfirmed[k]) {
@@ -224,7 +235,7 @@ bool PressConfirm(game::GameState& g) {
     return false;
   }
   g.monthConfirmed[k] = true;
-  for (game::Company& c : g.companies) {
+  for (Company& c : g.companies) {
     const OrderSlot slot = SelectedSlot(c, c.orderMode);
     c.price = slot.price;
     c.confirmedQty = slot.quantity;
@@ -232,4 +243,4 @@ bool PressConfirm(game::GameState& g) {
   return true;
 }
 
-}  // namespace shell
+}  // namespace game
