@@ -27,5 +27,17 @@ function(bourse_document file width folder)
   add_dependencies(bourse_data ${target})
 endfunction()
 
+# The picture of help topic 40, drawn from its source in topic_pictures/.
+set(screen_picture ${BOURSE_DATA_DIR}/screen.tpc)
+set(screen_source ${CMAKE_CURRENT_SOURCE_DIR}/topic_pictures/screen.txt)
+add_custom_command(
+  OUTPUT ${screen_picture}
+  COMMAND draw_topic_picture ${screen_source} ${screen_picture}
+  DEPENDS draw_topic_picture ${screen_source}
+  COMMENT "Drawing screen.tpc"
+  VERBATIM)
+add_custom_target(bourse_topic_pictures DEPENDS ${screen_picture})
+add_dependencies(bourse_data bourse_topic_pictures)
+
 bourse_document(help.dat 46 help)
 bourse_document(main.dat 39 main)
