@@ -8,6 +8,14 @@
 namespace docs {
 namespace {
 
+using text::MARK_COLOUR_1;
+using text::MARK_COLOUR_12;
+using text::MARK_COLOUR_14;
+using text::MARK_COLOUR_14_B;
+using text::MARK_COLOUR_5;
+using text::MARK_COLOUR_7;
+using text::MARK_HIDE;
+
 struct SpanKind {
   std::string_view tag;
   uint8_t code;

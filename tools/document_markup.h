@@ -10,16 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace docs {
+#include "text/text_view.h"
 
-// Markup codes in a topic's text (the viewer's colour toggles and hiding).
-inline constexpr uint8_t MARK_COLOUR_7 = 1;
-inline constexpr uint8_t MARK_COLOUR_14 = 2;
-inline constexpr uint8_t MARK_COLOUR_12 = 3;
-inline constexpr uint8_t MARK_HIDE = 4;
-inline constexpr uint8_t MARK_COLOUR_14_B = 5;  // also ends a hidden stretch
-inline constexpr uint8_t MARK_COLOUR_5 = 6;
-inline constexpr uint8_t MARK_COLOUR_1 = 7;
+namespace docs {
 
 // A link's label: its first and last visible cell (1-based) and the topic
 // number it leads to.
