@@ -1,17 +1,44 @@
 # help.dat and main.dat from the sources in documents/help and
-# documents/main. A document whose writers' sources are not there yet is
-# skipped: help/40_screen.txt (the picture topic) alone links to topics that
-# only the help writer's sources define.
-set(documents_dir ${CMAKE_CURRENT_SOURCE_DIR}/documents)
+# documents/main, and the picture of the help's picture topic.
 
-# bourse_document(FILE WIDTH FOLDER): FILE built from FOLDER's *.txt for a
-# window WIDTH cells wide.
+# The picture of help topic 40, drawn from its source in topic_pictures/.
+set(screen_picture ${BOURSE_DATA_DIR}/screen.tpc)
+set(screen_source ${CMAKE_CURRENT_SOURCE_DIR}/topic_pictures/screen.txt)
+add_custom_command(
+  OUTPUT ${screen_picture}
+  COMMAND draw_topic_picture ${screen_source} ${screen_picture}
+  DEPENDS draw_topic_picture ${screen_source}
+  COMMENT "Drawing screen.tpc"
+  VERBATIM)
+add_custom_target(bourse_topic_pictures DEPENDS ${screen_picture})
+add_dependencies(bourse_data bourse_topic_pictures)
+
+# bourse_document(FILE WIDTH FOLDER [NEEDS SOURCE...]): FILE built from
+# FOLDER's *.txt for a window WIDTH cells wide.
+#
+# The writers' sources link to one another, so a document whose sources are
+# not all there yet cannot compile; it is skipped (with a message) until they
+# are: while the folder holds no source besides help/40_screen.txt (the
+# picture topic, whose links lead to the help writer's topics), or while a
+# source named after NEEDS is missing.
 function(bourse_document file width folder)
-  file(GLOB sources CONFIGURE_DEPENDS ${documents_dir}/${folder}/*.txt)
+  cmake_parse_arguments(PARSE_ARGV 3 doc "" "" "NEEDS")
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/documents/${folder})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.txt)
   set(written ${sources})
   list(FILTER written EXCLUDE REGEX "/40_screen\\.txt$")
+  set(missing)
+  foreach(needed ${doc_NEEDS})
+    if(NOT EXISTS ${dir}/${needed})
+      list(APPEND missing ${needed})
+    endif()
+  endforeach()
   if(NOT written)
-    message(STATUS "No sources in data/documents/${folder}: ${file} is not built")
+    set(missing "a writer's source")
+  endif()
+  if(missing)
+    string(REPLACE ";" ", " missing "${missing}")
+    message(STATUS "${file} is not built: data/documents/${folder} lacks ${missing}")
     return()
   endif()
   list(SORT sources)
@@ -27,17 +54,5 @@ function(bourse_document file width folder)
   add_dependencies(bourse_data ${target})
 endfunction()
 
-# The picture of help topic 40, drawn from its source in topic_pictures/.
-set(screen_picture ${BOURSE_DATA_DIR}/screen.tpc)
-set(screen_source ${CMAKE_CURRENT_SOURCE_DIR}/topic_pictures/screen.txt)
-add_custom_command(
-  OUTPUT ${screen_picture}
-  COMMAND draw_topic_picture ${screen_source} ${screen_picture}
-  DEPENDS draw_topic_picture ${screen_source}
-  COMMENT "Drawing screen.tpc"
-  VERBATIM)
-add_custom_target(bourse_topic_pictures DEPENDS ${screen_picture})
-add_dependencies(bourse_data bourse_topic_pictures)
-
 bourse_document(help.dat 46 help)
-bourse_document(main.dat 39 main)
+bourse_document(main.dat 39 main NEEDS news.txt reference.txt)
