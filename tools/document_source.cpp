@@ -3,13 +3,11 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/ega.h"
 #include "tools/document_markup.h"
 
 namespace docs {
 namespace {
-
-// The largest picture rectangle: the screen.
-constexpr int SCREEN_WIDTH = 640, SCREEN_HEIGHT = 350;
 
 std::vector<std::string> Words(std::string_view line) {
   std::istringstream in{std::string(line)};
@@ -129,7 +127,7 @@ class SourceReader {
         !Number(w[4], l.y2)) {
       return errors_.Add(at, "expected: @link X1 Y1 X2 Y2 TARGET");
     }
-    if (l.x1 > l.x2 || l.y1 > l.y2 || l.x2 >= SCREEN_WIDTH || l.y2 >= SCREEN_HEIGHT) {
+    if (l.x1 > l.x2 || l.y1 > l.y2 || l.x2 >= pc::SCREEN_WIDTH || l.y2 >= pc::SCREEN_HEIGHT) {
       return errors_.Add(at, "link rectangle empty or larger than the screen");
     }
     l.target = w[5];

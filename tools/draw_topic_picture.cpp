@@ -294,14 +294,11 @@ bool Write(const Source& s, const std::string& path) {
   out += char(s.height >> 8);
   const auto& ega = Ega();
   for (int y = 0; y < s.height; ++y) {
-    if (ega.plane[0][size_t(y) * BYTES_PER_ROW] & 0x80 ||
-        ega.plane[1][size_t(y) * BYTES_PER_ROW] & 0x80 ||
-        ega.plane[2][size_t(y) * BYTES_PER_ROW] & 0x80 ||
-        ega.plane[3][size_t(y) * BYTES_PER_ROW] & 0x80) {
-      return Fail(s.path + ": row " + std::to_string(y) + " is drawn in column 0");
-    }
     for (int plane = 0; plane < 4; ++plane) {
       const uint8_t* row = &ega.plane[plane][size_t(y) * BYTES_PER_ROW];
+      if (row[0] & 0x80) {
+        return Fail(s.path + ": row " + std::to_string(y) + " is drawn in column 0");
+      }
       out.append(reinterpret_cast<const char*>(row), size_t(widthBytes));
     }
   }
