@@ -13,32 +13,12 @@ add_custom_command(
 add_custom_target(bourse_topic_pictures DEPENDS ${screen_picture})
 add_dependencies(bourse_data bourse_topic_pictures)
 
-# bourse_document(FILE WIDTH FOLDER [NEEDS SOURCE...]): FILE built from
-# FOLDER's *.txt for a window WIDTH cells wide.
-#
-# The writers' sources link to one another, so a document whose sources are
-# not all there yet cannot compile; it is skipped (with a message) until they
-# are: while the folder holds no source besides help/40_screen.txt (the
-# picture topic, whose links lead to the help writer's topics), or while a
-# source named after NEEDS is missing.
+# bourse_document(FILE WIDTH FOLDER): FILE built from FOLDER's *.txt for a
+# window WIDTH cells wide; skipped while the folder has no source.
 function(bourse_document file width folder)
-  cmake_parse_arguments(PARSE_ARGV 3 doc "" "" "NEEDS")
-  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/documents/${folder})
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.txt)
-  set(written ${sources})
-  list(FILTER written EXCLUDE REGEX "/40_screen\\.txt$")
-  set(missing)
-  foreach(needed ${doc_NEEDS})
-    if(NOT EXISTS ${dir}/${needed})
-      list(APPEND missing ${needed})
-    endif()
-  endforeach()
-  if(NOT written)
-    set(missing "a writer's source")
-  endif()
-  if(missing)
-    string(REPLACE ";" ", " missing "${missing}")
-    message(STATUS "${file} is not built: data/documents/${folder} lacks ${missing}")
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/documents/${folder}/*.txt)
+  if(NOT sources)
+    message(STATUS "${file} is not built: data/documents/${folder} has no source")
     return()
   endif()
   list(SORT sources)
@@ -55,4 +35,4 @@ function(bourse_document file width folder)
 endfunction()
 
 bourse_document(help.dat 46 help)
-bourse_document(main.dat 39 main NEEDS news.txt reference.txt)
+bourse_document(main.dat 39 main)
