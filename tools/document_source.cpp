@@ -152,6 +152,8 @@ std::string Where(const Place& at) {
 void ReadDocumentSource(const std::string& file, std::string_view content,
                         std::vector<SourceTopic>& topics, Diagnostics& errors) {
   SourceReader reader(file, topics, errors);
+  // Some editors start a UTF-8 file with a byte order mark.
+  if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
   int number = 0;
   while (!content.empty()) {
     const size_t end = content.find('\n');

@@ -48,7 +48,7 @@ std::string Repeat(const std::string& s, int n) {
 // link in a text topic, a picture topic with one rectangle.
 TEST(DocumentCompiler, WritesTheDocumentLayout) {
   const Compiled c = Compile(
-      "@# a comment\n"
+      "\xEF\xBB\xBF@# a comment, after a byte order mark\r\n"
       "@topic 3 picture pic.tpc\n"
       "@link 1 2 30 40 1\n"
       "\n"
