@@ -10,7 +10,7 @@
 #include "platform/keyboard.h"
 #include "shell/number_text.h"
 #include "shell/shell_state.h"
-#include "windows/adapter_reset.h"
+#include "windows/page_copy.h"
 
 namespace shell {
 

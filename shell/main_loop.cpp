@@ -12,10 +12,14 @@
 #include "shell/trade_hit_rects.h"
 #include "shell/trading.h"
 #include "shell/trading_panel.h"
-#include "windows/dispatch.h"
 #include "windows/input_state.h"
+#include "windows/key_input.h"
+#include "windows/list_pick.h"
+#include "windows/pointer_hit.h"
+#include "windows/window_activate.h"
+#include "windows/window_commands.h"
 #include "windows/window_manager.h"
-#include "windows/window_open.h"
+#include "windows/window_move.h"
 
 namespace shell {
 
@@ -24,26 +28,11 @@ namespace {
 // Menu items 0..9 are commands; 9 ends the game.
 constexpr uint8_t MENU_END_OF_GAME = 9;
 
-bool LeftButtonDown() {
-  int count = 0, x = 0, y = 0, buttons = 0;
-  pc::MouseGetPress(pc::MOUSE_LEFT, count, x, y, buttons);
-  return (buttons & pc::MOUSE_LEFT_DOWN) != 0;
-}
-
-// The loop's question: the left button held (with a mouse), or a key waiting.
-bool InputWaiting() {
-  return (win::Input().mousePresent && LeftButtonDown()) || pc::KeyPressed();
-}
-
 // After the 50th close every input event leads to the end-of-game report.
 void ForceEndOfGame() {
   game::GameState& g = Game();
   if (g.month != game::GAME_LENGTH || g.gameOver) return;
-  if (win::CurrentWindow() == win::WIN_OFFERS) {
-    win::RestoreWindowBackground(win::WIN_OFFERS);
-    win::DeactivateWindow(win::WIN_OFFERS);
-    win::Pop(win::Windows().stack);
-  }
+  if (win::CurrentWindow() == win::WIN_OFFERS) win::CloseWithoutRedraw();
   g.boardDirty = false;
   win::Input().menuItem = MENU_END_OF_GAME;
   win::Input().inputTarget = win::TARGET_MENU;
@@ -70,12 +59,18 @@ void DispatchWindowPart(bool mouseInput) {
       break;
     case win::PART_INSIDE:
       if (current == win::WIN_COMPANY_LIST) {
-        win::ListPickCommand();
+        win::ListPickCommand(static_cast<uint32_t>(Game().timeNow));
       } else if (current == win::WIN_TRADING && !Game().gameOver) {
         HandleTradingInput(win::Slot(win::WIN_TRADING).rect);
       }
       break;
-    default:
+    case win::PART_ZOOM:
+    case win::PART_SHIFT_ARROW:
+    case win::PART_SCROLL_LEFT:
+    case win::PART_SCROLL_RIGHT:
+    case win::PART_VTHUMB:
+    case win::PART_HTHUMB:
+    case win::PART_NONE:
       break;
   }
 }
@@ -107,7 +102,8 @@ void InputPass() {
     case win::TARGET_WINDOW:
       DispatchWindowPart(mouseInput);
       break;
-    default:
+    case win::TARGET_NONE:
+    case win::TARGET_IDLE:
       break;
   }
 
@@ -119,7 +115,7 @@ void InputPass() {
 // Input that came after the pass's first poll dismisses the offers window of
 // a month close; a key is used up by it, a held button goes on as input.
 void DismissOffers() {
-  if (!InputWaiting()) return;
+  if (!win::InputWaiting()) return;
   win::CloseCurrentWindow();
   if (pc::KeyPressed() && pc::ReadKey() == 0) pc::ReadKey();
 }
@@ -141,7 +137,7 @@ void IdlePass() {
 }  // namespace
 
 void MainLoopPass() {
-  if (InputWaiting()) {
+  if (win::InputWaiting()) {
     InputPass();
   } else {
     IdlePass();

@@ -1,6 +1,7 @@
 #include "shell/menu_commands.h"
 
 #include <array>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/graph.h"
@@ -11,11 +12,12 @@
 #include "shell/end_of_game.h"
 #include "shell/offers_panel.h"
 #include "shell/shell_state.h"
-#include "text/text_draw.h"
 #include "windows/input_state.h"
+#include "windows/text_window.h"
+#include "windows/window_activate.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
-#include "windows/window_open.h"
+#include "windows/window_save.h"
 
 namespace shell {
 
@@ -60,7 +62,7 @@ void DocumentCommand(const MenuCommand&) {}
 void ListCommand(const MenuCommand& c) {
   OpenCommandWindow(c);
   win::DrawWindowFrame(c.window);
-  text::RedrawTextView(c.window);
+  win::RedrawTextView(c.window);
   pc::MouseShowCursor();
 }
 
@@ -69,15 +71,6 @@ void ChartCommand(const MenuCommand& c) {
   win::DrawWindowFrame(c.window);
   win::DrawContent(c.window);
   pc::MouseShowCursor();
-}
-
-bool InputWaiting() {
-  if (win::Input().mousePresent) {
-    int x, y, buttons;
-    pc::MouseGetState(x, y, buttons);
-    if ((buttons & pc::MOUSE_LEFT_DOWN) != 0) return true;
-  }
-  return pc::KeyPressed();
 }
 
 bool OnStack(win::WindowId w) {
@@ -105,7 +98,7 @@ void OffersCommand(const MenuCommand& c) {
   pc::Delay(OFFERS_SETTLE_MS);
   do {
     ClockTick();
-  } while (!InputWaiting());
+  } while (!win::InputWaiting());
   if (pc::KeyPressed() && pc::ReadKey() == 0) pc::ReadKey();
   win::CloseCurrentWindow();
 }
@@ -118,10 +111,7 @@ void EndCommand(const MenuCommand&) {
   const bool redrawPending = g.boardDirty;
   bool closed = false;
   while (stack.depth > 0 && stack.currentWindow != win::WIN_TRADING) {
-    const win::WindowId w = stack.currentWindow;
-    win::RestoreWindowBackground(w);
-    win::DeactivateWindow(w);
-    win::Pop(stack);
+    win::CloseWithoutRedraw();
     g.boardDirty = false;
     closed = true;
   }
@@ -148,7 +138,25 @@ constexpr std::array<MenuCommand, MENU_COMMAND_COUNT> MENU_COMMANDS = {{
     {0, NO_FLAG, false, EndCommand},
 }};
 
+// The flag each window clears when it closes. WIN_OFFERS clears the flag
+// command 8 uses, though command 6 opens it.
+constexpr std::array<std::pair<win::WindowId, int>, 7> BUSY_FLAGS = {{
+    {win::WIN_HELP, game::BUSY_HELP},
+    {win::WIN_DOCUMENT, game::BUSY_DOCUMENT},
+    {win::WIN_COMPANY_LIST, game::BUSY_COMPANY_LIST},
+    {win::WIN_PRICES_CHART, game::BUSY_PRICES_CHART},
+    {win::WIN_HOLDINGS_CHART, game::BUSY_HOLDINGS_CHART},
+    {win::WIN_CAPITAL_CHART, game::BUSY_CAPITAL_CHART},
+    {win::WIN_OFFERS, game::BUSY_OFFERS},
+}};
+
 }  // namespace
+
+void ClearBusyFlagOf(win::WindowId w) {
+  for (const auto& [window, flag] : BUSY_FLAGS) {
+    if (window == w) Game().menuBusy[flag] = false;
+  }
+}
 
 void RunMenuCommand(int menuItem) {
   if (menuItem < 0 || menuItem >= MENU_COMMAND_COUNT) return;

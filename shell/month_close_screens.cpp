@@ -4,9 +4,10 @@
 #include "shell/hidden_pointer.h"
 #include "shell/offers_panel.h"
 #include "shell/shell_state.h"
+#include "windows/window_activate.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
-#include "windows/window_open.h"
+#include "windows/window_save.h"
 
 namespace shell {
 

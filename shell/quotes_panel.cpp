@@ -35,6 +35,7 @@ void BuildCompanyList(const game::GameState& g) {
   view.lineCount = game::COMPANY_COUNT;
   view.topLine = 1;
   view.cursorRow = 1;
+  view.scrollStopLine = game::COMPANY_COUNT;  // never scrolls past the last company
   view.cursorHighlight = true;
   view.hasContent = true;
 }

@@ -1,7 +1,7 @@
 #include "shell/shell_state.h"
 
 #include "platform/clock.h"
-#include "windows/window_manager.h"
+#include "shell/window_hooks.h"
 
 namespace shell {
 
@@ -38,7 +38,7 @@ void ResetShell() {
   s.market.random = game::RandomState{};
   s.market.tradable = 0;
   s.previousWindow = 0;
-  win::Windows().game = &s.game;
+  InstallWindowHooks();
 }
 
 }  // namespace shell

@@ -36,8 +36,8 @@ win::WindowId& PreviousWindow();
 // The month close with the process-wide game and its screens.
 void RunMonthClose();
 
-// Back to the program's start (tests): a fresh game record, bound to the
-// window manager.
+// Back to the program's start (tests): a fresh game record, and the window
+// manager's hooks installed.
 void ResetShell();
 
 }  // namespace shell

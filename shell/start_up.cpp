@@ -15,12 +15,11 @@
 #include "shell/shell_state.h"
 #include "shell/trade_hit_rects.h"
 #include "shell/trading_panel.h"
-#include "shell/window_content.h"
 #include "text/bitmap_font.h"
 #include "windows/input_state.h"
+#include "windows/window_activate.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
-#include "windows/window_open.h"
 
 namespace shell {
 
@@ -72,7 +71,6 @@ void OpenBoard() {
 
 void StartUp() {
   ResetShell();
-  BindWindowManager();
   win::ResetInput();
   win::Input().mousePresent = pc::MouseReset() == pc::MOUSE_PRESENT;
 

@@ -35,9 +35,4 @@ void DrawWindowContent(win::WindowId w) {
   }
 }
 
-void BindWindowManager() {
-  win::Windows().game = &Game();
-  win::Windows().hooks.drawContent = DrawWindowContent;
-}
-
 }  // namespace shell

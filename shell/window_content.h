@@ -7,7 +7,5 @@
 namespace shell {
 
 void DrawWindowContent(win::WindowId w);
-// Sets the hook and binds the game record to the window manager.
-void BindWindowManager();
 
 }  // namespace shell

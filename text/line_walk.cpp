@@ -1,6 +1,6 @@
-#include <algorithm>
+#include "text/line_walk.h"
 
-#include "text/text_draw.h"
+#include <algorithm>
 
 namespace text {
 namespace {

@@ -1,36 +1,33 @@
+#include "text/row_copy.h"
+
 #include "platform/ega.h"
-#include "text/scrolling.h"
-#include "text/text_draw.h"
-#include "windows/adapter_reset.h"
-#include "windows/window_manager.h"
+#include "text/adapter_reset.h"
 
 namespace text {
 namespace {
 
 // One latched read and write carries all four planes of a byte.
-void CopyRow(const win::WindowSlot& s, int from, int to) {
-  const int width = (s.rect.x2 - 8 - s.rect.x1 - MarginX(s)) / 8 + 1;
-  const int column = (s.rect.x1 + 8) / 8;
+void CopyRow(const TextArea& a, int from, int to) {
+  const int width = (a.rect.x2 - 8 - a.rect.x1 - MarginX(a)) / 8 + 1;
+  const int column = (a.rect.x1 + 8) / 8;
   for (int b = 0; b < width; ++b) {
-    pc::VideoRead(pc::SEG_PAGE0, win::VideoOffset(from, column + b));
-    pc::VideoWrite(pc::SEG_PAGE0, win::VideoOffset(to, column + b), 0);
+    pc::VideoRead(pc::SEG_PAGE0, VideoOffset(from, column + b));
+    pc::VideoWrite(pc::SEG_PAGE0, VideoOffset(to, column + b), 0);
   }
 }
 
 }  // namespace
 
-void CopyRowsDown(win::WindowId w, int fromRow, int toRow, int destRow) {
-  const win::WindowSlot& s = win::Slot(w);
+void CopyRowsDown(const TextArea& area, int fromRow, int toRow, int destRow) {
   pc::SetWriteMode(1);
-  for (int i = fromRow; i >= toRow; --i) CopyRow(s, i, i + (destRow - fromRow));
-  win::ResetAdapter();
+  for (int i = fromRow; i >= toRow; --i) CopyRow(area, i, i + (destRow - fromRow));
+  ResetAdapter();
 }
 
-void CopyRowsUp(win::WindowId w, int fromRow, int toRow, int destRow) {
-  const win::WindowSlot& s = win::Slot(w);
+void CopyRowsUp(const TextArea& area, int fromRow, int toRow, int destRow) {
   pc::SetWriteMode(1);
-  for (int i = fromRow; i <= toRow; ++i) CopyRow(s, i, destRow + (i - fromRow));
-  win::ResetAdapter();
+  for (int i = fromRow; i <= toRow; ++i) CopyRow(area, i, destRow + (i - fromRow));
+  ResetAdapter();
 }
 
 }  // namespace text

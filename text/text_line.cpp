@@ -1,11 +1,12 @@
+#include "text/text_line.h"
+
 #include <algorithm>
 #include <array>
 
 #include "platform/ega.h"
+#include "text/adapter_reset.h"
 #include "text/bitmap_font.h"
-#include "text/text_draw.h"
-#include "windows/adapter_reset.h"
-#include "windows/window_manager.h"
+#include "text/text_view.h"
 
 namespace text {
 namespace {
@@ -33,7 +34,7 @@ void ToggleSpan(uint8_t colour) {
     pc::SetMapMask(colour);
   } else {
     pc::SetMapMask(0);
-    win::ResetAdapter();
+    ResetAdapter();
     spanOpen = false;
   }
 }
@@ -62,7 +63,7 @@ void DrawMarkedUp(std::string_view s, int budget, int column, int y) {
       DrawFontText(column++, y, s.substr(i, 1));
     }
   }
-  win::ResetAdapter();
+  ResetAdapter();
   spanOpen = false;
 }
 
@@ -76,17 +77,16 @@ void ClearColourSpan() {
   spanOpen = false;
 }
 
-void DrawTextLine(win::WindowId w, int row, std::string_view line) {
-  const win::WindowSlot& s = win::Slot(w);
+void DrawTextLine(const TextArea& area, int row, std::string_view line) {
   const std::string_view body = line.substr(0, line.size() >= 2 ? line.size() - 2 : 0);
-  const int budget = std::min(static_cast<int>(body.size()), VisibleColumns(s));
-  const int y = RowTop(s, row);
-  if (y > s.rect.y2 - MarginY(s)) return;
-  const int column = s.rect.x1 / 8 + 2;
-  if (s.contentKind != win::CONTENT_DOCUMENT) {
+  const int budget = std::min(static_cast<int>(body.size()), VisibleColumns(area));
+  const int y = RowTop(area, row);
+  if (y > area.rect.y2 - MarginY(area)) return;
+  const int column = area.rect.x1 / 8 + 2;
+  if (area.kind != TextKind::Markup) {
     pc::SetMapMask(0x0F);
     DrawFontText(column, y, body.substr(0, std::max(budget, 0)));
-    win::ResetAdapter();
+    ResetAdapter();
     return;
   }
   DrawMarkedUp(body, budget, column, y);

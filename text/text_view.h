@@ -38,6 +38,8 @@ struct TextView {
   int16_t cursorRow = 0;
   // Offset from `text` of the first byte of the cursor line.
   int32_t cursorLine = 0;
+  // The cursor line the view never scrolls past; 0: none.
+  int16_t scrollStopLine = 0;
   std::string lineBuffer;  // the line read last, CR LF kept, at most 255 bytes
   bool skipCurrent = false;
   bool lineFound = false;

@@ -1,10 +1,11 @@
+#include "windows/fatal_error.h"
+
 #include <array>
 #include <string>
 
 #include "platform/cp866.h"
 #include "platform/graph.h"
 #include "platform/system.h"
-#include "windows/window_open.h"
 #include "windows/window_titles.h"
 
 namespace win {

@@ -5,31 +5,39 @@
 
 namespace win {
 
-inline constexpr uint8_t TARGET_WINDOW = 0;
-inline constexpr uint8_t TARGET_NONE = 1;
-inline constexpr uint8_t TARGET_MENU = 2;
-inline constexpr uint8_t TARGET_IDLE = 4;
+// The numbers are the key map's and the state dumps'.
+enum class InputTarget : uint8_t {
+  TARGET_WINDOW = 0,
+  TARGET_NONE = 1,
+  TARGET_MENU = 2,
+  TARGET_IDLE = 4,
+};
+using enum InputTarget;
 
 inline constexpr uint8_t MENU_NONE = 10;  // 10 and 11: no command
 
-// windowPart values.
-inline constexpr uint8_t PART_CLOSE = 0;
-inline constexpr uint8_t PART_ZOOM = 1;
-inline constexpr uint8_t PART_MOVE = 2;
-inline constexpr uint8_t PART_SHIFT_ARROW = 3;  // only from the key map; ignored
-inline constexpr uint8_t PART_SCROLL_UP = 4;
-inline constexpr uint8_t PART_SCROLL_DOWN = 5;
-inline constexpr uint8_t PART_SCROLL_LEFT = 6;
-inline constexpr uint8_t PART_SCROLL_RIGHT = 7;
-inline constexpr uint8_t PART_VTHUMB = 8;
-inline constexpr uint8_t PART_HTHUMB = 9;
-inline constexpr uint8_t PART_INSIDE = 10;
-inline constexpr uint8_t PART_NONE = 11;
+enum class WindowPart : uint8_t {
+  PART_CLOSE = 0,
+  PART_ZOOM = 1,
+  PART_MOVE = 2,
+  PART_SHIFT_ARROW = 3,  // only from the key map; ignored
+  PART_SCROLL_UP = 4,
+  PART_SCROLL_DOWN = 5,
+  PART_SCROLL_LEFT = 6,
+  PART_SCROLL_RIGHT = 7,
+  PART_VTHUMB = 8,
+  PART_HTHUMB = 9,
+  PART_INSIDE = 10,
+  PART_NONE = 11,
+};
+using enum WindowPart;
 
-// listPickAction values.
-inline constexpr uint8_t LIST_MOVE_CURSOR = 0;
-inline constexpr uint8_t LIST_OPEN_CHART = 1;
-inline constexpr uint8_t LIST_NOTHING = 2;
+enum class ListPickAction : uint8_t {
+  LIST_MOVE_CURSOR = 0,
+  LIST_OPEN_CHART = 1,
+  LIST_NOTHING = 2,
+};
+using enum ListPickAction;
 
 struct InputState {
   bool mousePresent = false;
@@ -37,13 +45,19 @@ struct InputState {
   uint16_t pointerY = 0;
   bool keyRead = false;
   uint16_t keyCode = 0;
-  uint8_t inputTarget = TARGET_IDLE;
+  InputTarget inputTarget = TARGET_IDLE;
   uint8_t menuItem = MENU_NONE;
-  uint8_t windowPart = PART_NONE;
-  uint8_t listPickAction = LIST_NOTHING;
+  WindowPart windowPart = PART_NONE;
+  ListPickAction listPickAction = LIST_NOTHING;
 };
 
 InputState& Input();
 void ResetInput();  // the start-up values
+
+// Asks the mouse driver (there must be one) whether the left button is down.
+bool LeftButtonDown();
+// The loops' question: the left button held (with a mouse), or a key waiting.
+// Uses nothing up: a press and a key are still there for the next read.
+bool InputWaiting();
 
 }  // namespace win

@@ -1,7 +1,8 @@
+#include "windows/key_input.h"
+
 #include <array>
 
 #include "platform/keyboard.h"
-#include "windows/dispatch.h"
 #include "windows/input_state.h"
 #include "windows/key_codes.h"
 #include "windows/window_manager.h"
@@ -24,10 +25,10 @@ constexpr std::array<Modifier, 4> MODIFIERS = {{
 
 struct KeyMapEntry {
   uint16_t code;
-  uint8_t inputTarget;
+  InputTarget inputTarget;
   uint8_t menuItem;
-  uint8_t windowPart;
-  uint8_t listPickAction;
+  WindowPart windowPart;
+  ListPickAction listPickAction;
 };
 constexpr std::array<KeyMapEntry, 29> KEY_MAP = {{
     {0, TARGET_IDLE, MENU_NONE, PART_NONE, LIST_NOTHING},

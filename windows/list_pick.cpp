@@ -1,14 +1,17 @@
+#include "windows/list_pick.h"
+
 #include <cmath>
 
 #include "platform/clock.h"
 #include "platform/mouse.h"
-#include "text/scrolling.h"
-#include "text/text_draw.h"
-#include "windows/dispatch.h"
+#include "text/line_walk.h"
 #include "windows/input_state.h"
+#include "windows/scroll_thumb.h"
+#include "windows/text_window.h"
+#include "windows/window_activate.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
-#include "windows/window_open.h"
+#include "windows/window_save.h"
 
 namespace win {
 namespace {
@@ -21,12 +24,6 @@ constexpr int32_t PICK_WITHIN = 400;
 int32_t Since(uint32_t t0) {
   const uint32_t now = pc::TimeOfDayHundredths();
   return static_cast<int32_t>(now >= t0 ? now - t0 : now + HUNDREDTHS_PER_DAY - t0);
-}
-
-bool LeftButtonDown() {
-  int x, y, buttons;
-  pc::MouseGetState(x, y, buttons);
-  return (buttons & pc::MOUSE_LEFT_DOWN) != 0;
 }
 
 void OpenCompanyChart() {
@@ -42,10 +39,10 @@ void MoveListCursor(WindowId w, int16_t picked) {
   text::TextView& v = s.view;
   for (int i = picked; i < v.cursorRow; ++i) text::PrevLine(v, v.cursorLine);
   for (int i = v.cursorRow; i < picked; ++i) text::NextLine(v, v.cursorLine);
-  if (v.cursorHighlight) text::InvertCursorRow(w);
+  if (v.cursorHighlight) InvertCursorRow(w);
   v.cursorRow = picked;
-  if (v.cursorHighlight) text::InvertCursorRow(w);
-  if (s.hasVScroll && s.hasVThumb) text::PlaceThumb(w);
+  if (v.cursorHighlight) InvertCursorRow(w);
+  if (s.hasVScroll && s.hasVThumb) PlaceThumb(w);
 }
 
 }  // namespace
@@ -60,7 +57,7 @@ bool IsSecondClick(uint32_t pressTime) {
   return Since(pressTime) < PICK_WITHIN;
 }
 
-int16_t PickListLine(WindowId w, int y) {
+int16_t PickListLine(WindowId w, int y, uint32_t pressTime) {
   const WindowSlot& s = Slot(w);
   const text::TextView& v = s.view;
   const int h = text::LINE_HEIGHT;
@@ -69,8 +66,7 @@ int16_t PickListLine(WindowId w, int y) {
   const int last =
       static_cast<int>(std::trunc(static_cast<double>(s.rect.y2 - s.rect.y1 - 22 - bottom) / h));
   if (line > last) line = last;
-  const game::GameState* g = Windows().game;
-  const bool second = IsSecondClick(g ? static_cast<uint32_t>(g->timeNow) : 0);
+  const bool second = IsSecondClick(pressTime);
   Input().listPickAction = line != v.cursorRow ? LIST_MOVE_CURSOR
                            : second            ? LIST_OPEN_CHART
                                                : LIST_NOTHING;
@@ -79,12 +75,12 @@ int16_t PickListLine(WindowId w, int y) {
   return static_cast<int16_t>(line);
 }
 
-void ListPickCommand() {
+void ListPickCommand(uint32_t pressTime) {
   const WindowId w = CurrentWindow();
   if (w == 0 || !Slot(w).view.hasContent) return;
   WindowManager& m = Windows();
   InputState& in = Input();
-  if (!in.keyRead) m.pickedLine = PickListLine(w, in.pointerY);
+  if (!in.keyRead) m.pickedLine = PickListLine(w, in.pointerY, pressTime);
   const bool isList = Slot(w).contentKind == CONTENT_LIST;
   if (in.listPickAction == LIST_OPEN_CHART && isList) {
     pc::MouseHideCursor();

@@ -1,10 +1,10 @@
-#include "windows/dispatch.h"
-#include "windows/input_state.h"
+#include "windows/pointer_hit.h"
+
 #include "windows/window_manager.h"
 
 namespace win {
 
-uint8_t ClassifyPointer(int x, int y) {
+InputTarget ClassifyPointer(int x, int y) {
   const WindowId w = CurrentWindow();
   if (w != 0 && Slot(w).rect.Contains(x, y)) return TARGET_WINDOW;
   for (const PanelButton& b : PANEL_BUTTONS) {
@@ -22,7 +22,7 @@ void HitMenuButton(int x, int y) {
   }
 }
 
-uint8_t HitWindowPart(WindowId w, int x, int y) {
+WindowPart HitWindowPart(WindowId w, int x, int y) {
   if (!ValidWindow(w)) return PART_NONE;
   const WindowSlot& s = Slot(w);
   if (s.closeBox.Contains(x, y)) return PART_CLOSE;

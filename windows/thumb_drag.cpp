@@ -1,3 +1,5 @@
+#include "windows/thumb_drag.h"
+
 #include "platform/graph.h"
 #include "platform/heap.h"
 #include "platform/mouse.h"
@@ -7,9 +9,6 @@
 
 namespace win {
 namespace {
-
-constexpr uint8_t CHECKERBOARD[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
-constexpr int THUMB_HEIGHT = 10;  // bottom row minus top row
 
 // The screen under the thumb while it is being dragged.
 struct Underlay {
@@ -33,9 +32,9 @@ void PutBack(Underlay& u, int x1, int y1) {
 
 void DragVThumb(WindowId w, int x1, int y1, int x2, int y2) {
   WindowSlot& s = Slot(w);
-  const int top = s.rect.y1 + 34;
+  const int top = s.rect.y1 + THUMB_TOP;
   const int bottom = s.rect.y2 - 16;  // lowest bottom edge of the thumb
-  pc::SetFillPattern(CHECKERBOARD, 15);
+  pc::SetFillPattern(TROUGH_PATTERN, 15);
   pc::SetFillStyle(pc::USER_FILL, 0);
   pc::Bar(x1, y1, x2, y2);
   Underlay under;

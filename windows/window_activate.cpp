@@ -1,28 +1,17 @@
-#include <array>
-#include <utility>
+#include "windows/window_activate.h"
 
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/mouse.h"
-#include "windows/adapter_reset.h"
+#include "windows/fatal_error.h"
 #include "windows/input_state.h"
+#include "windows/page_copy.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
-#include "windows/window_open.h"
+#include "windows/window_save.h"
 
 namespace win {
 namespace {
-
-// The menu commands' busy flags, by window.
-constexpr std::array<std::pair<WindowId, int>, 7> BUSY_FLAGS = {{
-    {WIN_HELP, game::BUSY_HELP},
-    {WIN_DOCUMENT, game::BUSY_DOCUMENT},
-    {WIN_COMPANY_LIST, game::BUSY_COMPANY_LIST},
-    {WIN_PRICES_CHART, game::BUSY_PRICES_CHART},
-    {WIN_HOLDINGS_CHART, game::BUSY_HOLDINGS_CHART},
-    {WIN_CAPITAL_CHART, game::BUSY_CAPITAL_CHART},
-    {WIN_OFFERS, game::BUSY_OFFERS},
-}};
 
 // Copies button `button`'s area between the pages: (x2 - x1 + 1) div 8 + 1
 // bytes from byte x1 div 8 of every row y1..y2.
@@ -71,21 +60,23 @@ void DeactivateWindow(WindowId w) {
       if (item == 1 || item == 7 || item == 8) item = MENU_NONE;
     }
   }
-  if (game::GameState* g = Windows().game) {
-    for (const auto& [window, flag] : BUSY_FLAGS) {
-      if (window == w) g->menuBusy[flag] = false;
-    }
-  }
+  if (const auto& closed = Windows().hooks.windowClosed) closed(w);
+}
+
+void CloseWithoutRedraw() {
+  WindowStack& stack = Windows().stack;
+  if (stack.depth == 0) return;
+  const WindowId closing = stack.currentWindow;
+  RestoreWindowBackground(closing);
+  DeactivateWindow(closing);
+  Pop(stack);
 }
 
 void CloseCurrentWindow() {
   WindowManager& m = Windows();
   if (m.stack.depth == 0) return;
   pc::MouseHideCursor();
-  const WindowId closing = m.stack.currentWindow;
-  RestoreWindowBackground(closing);
-  DeactivateWindow(closing);
-  Pop(m.stack);
+  CloseWithoutRedraw();
   const WindowId now = m.stack.currentWindow;
   if (now != 0) {
     if (IsChartWindow(now)) DrawContent(now);

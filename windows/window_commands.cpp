@@ -1,15 +1,14 @@
+#include "windows/window_commands.h"
+
 #include "platform/mouse.h"
-#include "text/scrolling.h"
-#include "windows/dispatch.h"
+#include "windows/scroll_thumb.h"
+#include "windows/scrolling.h"
+#include "windows/text_window.h"
+#include "windows/window_activate.h"
 #include "windows/window_manager.h"
-#include "windows/window_open.h"
 
 namespace win {
 namespace {
-
-bool IsTextWindow(const WindowSlot& s) {
-  return s.contentKind == CONTENT_LIST || s.contentKind == CONTENT_DOCUMENT;
-}
 
 // The current window when it shows text, or 0.
 WindowId CurrentTextWindow() {
@@ -27,7 +26,7 @@ void CloseWindowCommand() {
 void ScrollUpCommand() {
   if (const WindowId w = CurrentTextWindow()) {
     pc::MouseHideCursor();
-    text::ScrollUp(w);
+    ScrollUp(w);
     pc::MouseShowCursor();
   }
 }
@@ -35,14 +34,14 @@ void ScrollUpCommand() {
 void ScrollDownCommand() {
   if (const WindowId w = CurrentTextWindow()) {
     pc::MouseHideCursor();
-    text::ScrollDown(w);
+    ScrollDown(w);
     pc::MouseShowCursor();
   }
 }
 
 void ThumbCommand() {
   const WindowId w = CurrentWindow();
-  if (w != 0 && IsTextWindow(Slot(w))) text::DragThumb(w);
+  if (w != 0 && IsTextWindow(Slot(w))) DragThumb(w);
 }
 
 }  // namespace win

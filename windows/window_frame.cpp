@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/graph.h"
+#include "windows/fatal_error.h"
 #include "windows/window_manager.h"
-#include "windows/window_open.h"
 
 namespace win {
 namespace {

@@ -21,8 +21,8 @@ WindowId CurrentWindow() {
 }
 
 bool FrozenByGameOver(WindowId w) {
-  const game::GameState* g = Windows().game;
-  return g != nullptr && g->gameOver && (w == WIN_TRADING || w == WIN_OFFERS);
+  const WindowHooks& hooks = Windows().hooks;
+  return (w == WIN_TRADING || w == WIN_OFFERS) && hooks.gameOver && hooks.gameOver();
 }
 
 void DrawContent(WindowId w) {

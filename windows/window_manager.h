@@ -5,33 +5,37 @@
 #include <array>
 #include <functional>
 
-#include "game/game_state.h"
+#include "windows/window_stack.h"
 #include "windows/window_table.h"
 
 namespace win {
 
+// What the window manager asks of the program above it. Each may be empty.
 struct WindowHooks {
   // Draws a window's content after its frame: a chart window its chart
   // (WIN_COMPANY_CHART: company cursorRow of WIN_COMPANY_LIST), WIN_OFFERS its
   // table, a document window its view. Empty: nothing is drawn.
   std::function<void(WindowId)> drawContent;
+  // Whether the game is over. Empty: never.
+  std::function<bool()> gameOver;
+  // Window w has been closed (DeactivateWindow): its menu command may run again.
+  std::function<void(WindowId)> windowClosed;
 };
 
 struct WindowManager {
   std::array<WindowSlot, WINDOW_COUNT + 1> slots{};  // 1..11; 0 unused
   DefinedWindows defined;
   WindowStack stack;
-  int documentButton = 0;           // panel button (1..12) lit by WIN_DOCUMENT, 0 none
-  int16_t pickedLine = 1;           // the list line picked last (ListPickCommand)
-  game::GameState* game = nullptr;  // bound by the shell at start-up
-  WindowHooks hooks;
+  int documentButton = 0;      // panel button (1..12) lit by WIN_DOCUMENT, 0 none
+  int16_t pickedLine = 1;      // the list line picked last (ListPickCommand)
+  WindowHooks hooks;           // installed by the program at start-up
   bool exitHookAdded = false;  // erases the temporary files on every way out
 
   WindowSlot& slot(WindowId w) { return slots[w]; }
 };
 
 WindowManager& Windows();
-// Back to the program's start (tests): every slot cleared, stack empty, no game.
+// Back to the program's start (tests): every slot cleared, stack empty, no hooks.
 void ResetWindows();
 
 WindowSlot& Slot(WindowId w);

@@ -1,16 +1,18 @@
+#include "windows/window_move.h"
+
 #include <array>
 
 #include "platform/graph.h"
 #include "platform/heap.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
-#include "text/text_draw.h"
-#include "windows/dispatch.h"
 #include "windows/input_state.h"
 #include "windows/key_codes.h"
+#include "windows/key_input.h"
+#include "windows/text_window.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
-#include "windows/window_open.h"
+#include "windows/window_save.h"
 
 namespace win {
 namespace {
@@ -134,7 +136,7 @@ void MoveWindowCommand() {
   pc::SetKbdFlags(static_cast<uint8_t>(pc::GetKbdFlags() & ~pc::KBD_SCROLL_LOCK));
   DrawWindowFrame(w);
   if (w == WIN_COMPANY_LIST) {
-    text::RedrawTextView(w);
+    RedrawTextView(w);
   } else {
     DrawContent(w);
   }

@@ -1,3 +1,5 @@
+#include "windows/window_save.h"
+
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -8,9 +10,9 @@
 #include "platform/graph.h"
 #include "platform/heap.h"
 #include "platform/system.h"
-#include "windows/adapter_reset.h"
+#include "text/adapter_reset.h"
+#include "windows/fatal_error.h"
 #include "windows/window_manager.h"
-#include "windows/window_open.h"
 
 namespace win {
 namespace {
@@ -25,7 +27,8 @@ void ReadArea(const WindowSlot& s, int y1, int y2, uint8_t* out) {
   for (int y = y1; y <= y2; ++y) {
     for (int plane = 0; plane < 4; ++plane) {
       pc::SetReadMap(static_cast<uint8_t>(plane));
-      for (int b = 0; b < w; ++b) *out++ = pc::VideoRead(pc::SEG_PAGE0, VideoOffset(y, column + b));
+      for (int b = 0; b < w; ++b)
+        *out++ = pc::VideoRead(pc::SEG_PAGE0, text::VideoOffset(y, column + b));
     }
   }
 }
@@ -36,7 +39,8 @@ void WriteArea(const WindowSlot& s, int y1, int y2, const uint8_t* in) {
   for (int y = y1; y <= y2; ++y) {
     for (int plane = 0; plane < 4; ++plane) {
       pc::SetMapMask(static_cast<uint8_t>(1 << plane));
-      for (int b = 0; b < w; ++b) pc::VideoWrite(pc::SEG_PAGE0, VideoOffset(y, column + b), *in++);
+      for (int b = 0; b < w; ++b)
+        pc::VideoWrite(pc::SEG_PAGE0, text::VideoOffset(y, column + b), *in++);
     }
   }
 }
@@ -53,7 +57,7 @@ uint8_t* SaveToBuffer(const WindowSlot& s, int y1, int y2, uint16_t& size) {
 void RestoreFromBuffer(const WindowSlot& s, int y1, int y2, uint8_t*& buffer, uint16_t& size) {
   if (buffer == nullptr) return;
   WriteArea(s, y1, y2, buffer + BUFFER_HEADER);
-  ResetAdapter();
+  text::ResetAdapter();
   pc::FreeMem(buffer, size);
   buffer = nullptr;
   size = 0;
@@ -116,7 +120,7 @@ void RestoreFromFile(WindowSlot& s) {
     pc::BlockRead(f, row.data(), row.size());
     WriteArea(s, y, y, row.data());
   }
-  ResetAdapter();
+  text::ResetAdapter();
   pc::Close(f);
   if (const int error = pc::Erase(s.saveFilePath); error != 0) pc::RunError(error);
 }
@@ -157,12 +161,12 @@ void SaveWindowBackground(WindowId w, uint8_t& status) {
     s.saveBuffer2 = SaveToBuffer(s, y1 + half + 1, y2, s.saveSize2);
   }
   status = STATUS_DONE;
-  ResetAdapter();
+  text::ResetAdapter();
 }
 
 void RestoreWindowBackground(WindowId w) {
   if (!ValidWindow(w)) FatalBadWindow();
-  ResetAdapter();
+  text::ResetAdapter();
   WindowSlot& s = Slot(w);
   const int y1 = s.rect.y1;
   const int y2 = s.rect.y2 + SHADOW;

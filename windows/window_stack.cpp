@@ -1,4 +1,4 @@
-#include "windows/window_table.h"
+#include "windows/window_stack.h"
 
 namespace win {
 

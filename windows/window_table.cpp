@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "text/text_draw.h"
+#include "text/text_line.h"
+#include "windows/fatal_error.h"
 #include "windows/window_manager.h"
-#include "windows/window_open.h"
 #include "windows/window_titles.h"
 
 namespace win {

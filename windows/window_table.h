@@ -1,5 +1,5 @@
-// The eleven numbered windows: their slots, the definition table, the panel
-// buttons of the exchange picture, and the stack of open windows.
+// The eleven numbered windows: their slots, the definition table and the
+// panel buttons of the exchange picture.
 #pragma once
 
 #include <array>
@@ -114,16 +114,6 @@ struct DefinedWindows {
   int16_t count = 0;
   std::array<WindowId, WINDOW_COUNT> ids{};
 };
-
-// entries[1..depth], bottom first; currentWindow is entries[depth] or 0.
-struct WindowStack {
-  int16_t depth = 0;
-  std::array<WindowId, WINDOW_COUNT + 1> entries{};
-  WindowId currentWindow = 0;
-};
-// A full stack (which the commands never make) ignores the push.
-void Push(WindowStack& stack, WindowId w);
-void Pop(WindowStack& stack);
 
 bool ValidWindow(WindowId w);  // 1..11
 bool IsChartWindow(WindowId w);

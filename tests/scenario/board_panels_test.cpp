@@ -15,7 +15,7 @@
 #include "shell/shell_state.h"
 #include "shell/trade_hit_rects.h"
 #include "shell/trading_panel.h"
-#include "shell/window_content.h"
+#include "shell/window_hooks.h"
 #include "windows/window_manager.h"
 
 namespace {
@@ -31,7 +31,7 @@ class BoardTest : public ::testing::Test {
     pc::InstallUpperGlyphs();
     shell::ResetShell();
     win::ResetWindows();
-    shell::BindWindowManager();
+    shell::InstallWindowHooks();
     game::NewGame(Game(), shell::GameMarket());
     game::StartMarket(Game(), shell::GameMarket());
     // Titles do not matter here; without message.txt in the working

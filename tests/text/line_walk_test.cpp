@@ -1,8 +1,8 @@
+#include "text/line_walk.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "text/text_draw.h"
 
 namespace {
 

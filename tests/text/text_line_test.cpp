@@ -1,11 +1,14 @@
+#include "text/text_line.h"
+
 #include <string>
 
 #include "tests/windows/window_test_support.h"
-#include "text/text_draw.h"
+#include "text/bitmap_font.h"
 
 namespace {
 
-using namespace win;
+using text::TextArea;
+using text::TextKind;
 using wintest::GlyphRow;
 using wintest::PlaneByte;
 
@@ -13,10 +16,12 @@ class TextLineTest : public wintest::WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    SetUpTable();
     wintest::InstallTestFont();
   }
-  // WIN_DOCUMENT (104,70,450,250): cells from byte column 14, row 1 at y 92.
+  // As the document and list windows place them.
+  static constexpr TextArea DOCUMENT = {{104, 70, 450, 250}, true, false, TextKind::Markup};
+  static constexpr TextArea LIST = {{336, 100, 530, 220}, true, false, TextKind::Plain};
+  // DOCUMENT: cells from byte column 14, row 1 at y 92.
   static constexpr int DOC_COLUMN = 14;
   static constexpr int ROW1 = 92;
 
@@ -49,7 +54,7 @@ class TextLineTest : public wintest::WindowTest {
 
 TEST_F(TextLineTest, ColourSpans) {
   // 2 opens a span in 14; 3 closes it (it does not open one in 12).
-  text::DrawTextLine(WIN_DOCUMENT, 1,
+  text::DrawTextLine(DOCUMENT, 1,
                      "A\x02"
                      "B\x03"
                      "C\r\n");
@@ -64,7 +69,7 @@ TEST_F(TextLineTest, ColourSpans) {
   } toggles[] = {{1, 7}, {2, 14}, {3, 12}, {5, 14}, {6, 5}, {7, 1}};
   int row = 2;
   for (const auto& t : toggles) {
-    text::DrawTextLine(WIN_DOCUMENT, row, std::string{'x', t.code, 'y', '\r', '\n'});
+    text::DrawTextLine(DOCUMENT, row, std::string{'x', t.code, 'y', '\r', '\n'});
     EXPECT_TRUE(Cell(DOC_COLUMN + 1, ROW1 + (row - 1) * 14, 'y', t.colour)) << int(t.code);
     ++row;
   }
@@ -72,10 +77,10 @@ TEST_F(TextLineTest, ColourSpans) {
 }
 
 TEST_F(TextLineTest, SpanDoesNotCarryToTheNextLine) {
-  text::DrawTextLine(WIN_DOCUMENT, 1,
+  text::DrawTextLine(DOCUMENT, 1,
                      "\x06"
                      "AB\r\n");
-  text::DrawTextLine(WIN_DOCUMENT, 2, "CD\r\n");
+  text::DrawTextLine(DOCUMENT, 2, "CD\r\n");
   EXPECT_TRUE(Cell(DOC_COLUMN, ROW1, 'A', 5));
   EXPECT_TRUE(Cell(DOC_COLUMN, ROW1 + 14, 'C', 15));
   EXPECT_EQ(pc::Ega().mapMask, 0x0F);
@@ -83,7 +88,7 @@ TEST_F(TextLineTest, SpanDoesNotCarryToTheNextLine) {
 
 TEST_F(TextLineTest, HiddenStretches) {
   // Hidden up to a 5, which then opens a span.
-  text::DrawTextLine(WIN_DOCUMENT, 1,
+  text::DrawTextLine(DOCUMENT, 1,
                      "A\x04hidden\x05"
                      "B\x05"
                      "C\r\n");
@@ -92,7 +97,7 @@ TEST_F(TextLineTest, HiddenStretches) {
   EXPECT_TRUE(Cell(DOC_COLUMN + 2, ROW1, 'C', 15));
   EXPECT_TRUE(Empty(DOC_COLUMN + 3, ROW1));
   // No terminator: the rest of the line is hidden.
-  text::DrawTextLine(WIN_DOCUMENT, 2,
+  text::DrawTextLine(DOCUMENT, 2,
                      "AB\x04"
                      "CDEF\x03"
                      "G\r\n");
@@ -117,37 +122,37 @@ TEST_F(TextLineTest, WidthBudget) {
   };
   int row = 1;
   for (const auto& c : cases) {
-    text::DrawTextLine(WIN_DOCUMENT, row, c.line + "\r\n");
+    text::DrawTextLine(DOCUMENT, row, c.line + "\r\n");
     EXPECT_EQ(CellsDrawn(ROW1 + (row - 1) * 14), c.cells) << c.name;
     ++row;
   }
 }
 
 TEST_F(TextLineTest, ListWindowsDrawMarkupAsGlyphs) {
-  // WIN_COMPANY_LIST (336,100,530,220): cells from byte column 43, row 1 at y 122.
-  text::DrawTextLine(WIN_COMPANY_LIST, 1,
+  // LIST: cells from byte column 43, row 1 at y 122.
+  text::DrawTextLine(LIST, 1,
                      "A\x02"
                      "B\r\n");
   EXPECT_TRUE(Cell(43, 122, 'A', 15));
   EXPECT_TRUE(Cell(44, 122, 0x02, 15));
   EXPECT_TRUE(Cell(45, 122, 'B', 15));
   // 20 columns at most.
-  text::DrawTextLine(WIN_COMPANY_LIST, 2, std::string(30, 'z') + "\r\n");
+  text::DrawTextLine(LIST, 2, std::string(30, 'z') + "\r\n");
   EXPECT_FALSE(Empty(43 + 19, 136));
   EXPECT_TRUE(Empty(43 + 20, 136));
 }
 
 TEST_F(TextLineTest, RowsBelowTheTextAreaAreNotDrawn) {
   // Row 12 has its top at 246, within y2 - 2 = 248; row 13 (260) is out.
-  text::DrawTextLine(WIN_DOCUMENT, 12, "A\r\n");
-  text::DrawTextLine(WIN_DOCUMENT, 13, "B\r\n");
+  text::DrawTextLine(DOCUMENT, 12, "A\r\n");
+  text::DrawTextLine(DOCUMENT, 13, "B\r\n");
   EXPECT_TRUE(Cell(DOC_COLUMN, 246, 'A', 15));
   EXPECT_TRUE(Empty(DOC_COLUMN, 260));
 }
 
 TEST_F(TextLineTest, GlyphsBeyondAShortFontAreEmptyCells) {
   text::Font().size = 66 * 14;  // codes 0..65 only
-  text::DrawTextLine(WIN_DOCUMENT, 1, "AB\r\n");
+  text::DrawTextLine(DOCUMENT, 1, "AB\r\n");
   EXPECT_TRUE(Cell(DOC_COLUMN, ROW1, 'A', 15));
   EXPECT_TRUE(Empty(DOC_COLUMN + 1, ROW1));
 }

@@ -1,7 +1,7 @@
 #include "tests/windows/window_test_support.h"
-#include "windows/dispatch.h"
 #include "windows/key_codes.h"
-#include "windows/window_open.h"
+#include "windows/key_input.h"
+#include "windows/window_activate.h"
 
 namespace {
 
@@ -51,6 +51,12 @@ struct Mapped {
   uint8_t target, menuItem, part, listPick;
 };
 
+// The key map's numbers, which the state dumps show.
+template <typename Value>
+int Number(Value v) {
+  return static_cast<int>(v);
+}
+
 TEST_F(KeyDispatchTest, KeyMap) {
   std::vector<Mapped> cases = {
       {0, 4, 10, 11, 2},    {9, 1, 10, 11, 2},    {13, 0, 10, 10, 1},   {27, 0, 10, 0, 2},
@@ -65,23 +71,23 @@ TEST_F(KeyDispatchTest, KeyMap) {
     Input() = {};
     Input().keyCode = c.code;
     MapKey();
-    EXPECT_EQ(Input().inputTarget, c.target) << c.code;
+    EXPECT_EQ(Number(Input().inputTarget), c.target) << c.code;
     EXPECT_EQ(Input().menuItem, c.menuItem) << c.code;
-    EXPECT_EQ(Input().windowPart, c.part) << c.code;
-    EXPECT_EQ(Input().listPickAction, c.listPick) << c.code;
+    EXPECT_EQ(Number(Input().windowPart), c.part) << c.code;
+    EXPECT_EQ(Number(Input().listPickAction), c.listPick) << c.code;
   }
   // Outside the map: idle, nothing else changes. Scroll Lock + Enter is one.
   for (uint16_t code : {uint16_t(9013), uint16_t(5015), uint16_t('a'), uint16_t(3104)}) {
     Input().inputTarget = TARGET_MENU;
     Input().menuItem = 3;
-    Input().windowPart = 5;
-    Input().listPickAction = 0;
+    Input().windowPart = WindowPart{5};
+    Input().listPickAction = ListPickAction{0};
     Input().keyCode = code;
     MapKey();
     EXPECT_EQ(Input().inputTarget, TARGET_IDLE) << code;
     EXPECT_EQ(Input().menuItem, 3);
-    EXPECT_EQ(Input().windowPart, 5);
-    EXPECT_EQ(Input().listPickAction, 0);
+    EXPECT_EQ(Number(Input().windowPart), 5);
+    EXPECT_EQ(Number(Input().listPickAction), 0);
   }
 }
 
@@ -93,13 +99,13 @@ TEST_F(KeyDispatchTest, TradingWindowKeepsEnterTabAndArrows) {
                           {5080, 0, 7, 10, 2}, {27, 0, 10, 0, 2}, {5059, 2, 0, 11, 2}};
   for (const Mapped& c : cases) {
     Input().menuItem = 7;
-    Input().listPickAction = 0;
+    Input().listPickAction = ListPickAction{0};
     Input().keyCode = c.code;
     MapKey();
-    EXPECT_EQ(Input().inputTarget, c.target) << c.code;
+    EXPECT_EQ(Number(Input().inputTarget), c.target) << c.code;
     EXPECT_EQ(Input().menuItem, c.menuItem) << c.code;
-    EXPECT_EQ(Input().windowPart, c.part) << c.code;
-    EXPECT_EQ(Input().listPickAction, c.listPick) << c.code;
+    EXPECT_EQ(Number(Input().windowPart), c.part) << c.code;
+    EXPECT_EQ(Number(Input().listPickAction), c.listPick) << c.code;
   }
 }
 

@@ -1,10 +1,13 @@
 #include <string>
 
 #include "tests/windows/window_test_support.h"
-#include "text/text_draw.h"
-#include "windows/dispatch.h"
+#include "windows/key_input.h"
+#include "windows/list_pick.h"
+#include "windows/pointer_hit.h"
+#include "windows/text_window.h"
+#include "windows/window_activate.h"
 #include "windows/window_frame.h"
-#include "windows/window_open.h"
+#include "windows/window_save.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ TEST_F(PointerDispatchTest, ClassifyPointer) {
   ActivateWindow(WIN_HELP);  // (104,100,506,260)
   const struct {
     int x, y;
-    uint8_t target;
+    InputTarget target;
   } cases[] = {{104, 100, TARGET_WINDOW}, {506, 260, TARGET_WINDOW}, {103, 200, TARGET_NONE},
                {510, 262, TARGET_NONE},   {565, 59, TARGET_MENU},    {629, 76, TARGET_MENU},
                {403, 327, TARGET_MENU},   {549, 345, TARGET_MENU},   {555, 330, TARGET_NONE},
@@ -53,7 +56,7 @@ TEST_F(PointerDispatchTest, HitWindowPart) {
   const struct {
     WindowId w;
     int x, y;
-    uint8_t part;
+    WindowPart part;
   } cases[] = {
       {WIN_HELP, 112, 105, PART_CLOSE},     {WIN_HELP, 498, 113, PART_ZOOM},
       {WIN_HELP, 300, 100, PART_MOVE},      {WIN_HELP, 300, 118, PART_MOVE},
@@ -95,15 +98,13 @@ class ListPickTest : public PointerDispatchTest {
     uint8_t status;
     SaveWindowBackground(WIN_COMPANY_LIST, status);
     DrawWindowFrame(WIN_COMPANY_LIST);
-    text::RedrawTextView(WIN_COMPANY_LIST);
-    game.timeNow = static_cast<int32_t>(host.clock);
+    RedrawTextView(WIN_COMPANY_LIST);
   }
   void Click(int y) {
     Input().keyRead = false;
     Input().pointerX = 400;
     Input().pointerY = static_cast<uint16_t>(y);
-    game.timeNow = static_cast<int32_t>(host.clock);
-    ListPickCommand();
+    ListPickCommand(host.clock);
   }
   std::string list;
   std::vector<WindowId> drawn;
@@ -114,20 +115,18 @@ TEST_F(ListPickTest, PickedLineFromThePointer) {
   // (336,100,530,220): line = trunc((y - 109) / 14), at most 6.
   const struct {
     int y, line;
-    uint8_t action;
+    ListPickAction action;
   } cases[] = {{122, 1, LIST_MOVE_CURSOR}, {123, 1, LIST_OPEN_CHART},  {136, 1, LIST_OPEN_CHART},
                {137, 2, LIST_MOVE_CURSOR}, {200, 6, LIST_MOVE_CURSOR}, {219, 6, LIST_MOVE_CURSOR}};
   for (const auto& c : cases) {
-    game.timeNow = static_cast<int32_t>(host.clock);
-    EXPECT_EQ(PickListLine(WIN_COMPANY_LIST, c.y), c.line) << c.y;
+    EXPECT_EQ(PickListLine(WIN_COMPANY_LIST, c.y, host.clock), c.line) << c.y;
     EXPECT_EQ(Input().listPickAction, c.action) << c.y;
   }
   // A line past the text keeps the cursor row.
   Slot(WIN_COMPANY_LIST).view.lineCount = 4;
-  EXPECT_EQ(PickListLine(WIN_COMPANY_LIST, 180), 1);
+  EXPECT_EQ(PickListLine(WIN_COMPANY_LIST, 180, host.clock), 1);
   // A click on the cursor line after four seconds picks nothing.
-  game.timeNow = static_cast<int32_t>(host.clock) - 400;
-  EXPECT_EQ(PickListLine(WIN_COMPANY_LIST, 125), 1);
+  EXPECT_EQ(PickListLine(WIN_COMPANY_LIST, 125, host.clock - 400), 1);
   EXPECT_EQ(Input().listPickAction, LIST_NOTHING);
 }
 
@@ -157,7 +156,7 @@ TEST_F(ListPickTest, ClickOnTheCursorLineOrEnterOpensTheChart) {
   Input().keyRead = true;
   Input().keyCode = 13;
   MapKey();
-  ListPickCommand();
+  ListPickCommand(host.clock);
   EXPECT_EQ(CurrentWindow(), WIN_COMPANY_CHART);
   EXPECT_EQ(drawn, std::vector<WindowId>{WIN_COMPANY_CHART});
 }

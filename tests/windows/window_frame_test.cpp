@@ -1,7 +1,8 @@
 #include "windows/window_frame.h"
 
 #include "tests/windows/window_test_support.h"
-#include "windows/window_open.h"
+#include "windows/fatal_error.h"
+#include "windows/thumb_drag.h"
 #include "windows/window_table.h"
 
 namespace {

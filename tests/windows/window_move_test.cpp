@@ -1,10 +1,12 @@
+#include "windows/window_move.h"
+
 #include <vector>
 
 #include "tests/windows/window_test_support.h"
-#include "windows/dispatch.h"
 #include "windows/key_codes.h"
+#include "windows/window_activate.h"
 #include "windows/window_frame.h"
-#include "windows/window_open.h"
+#include "windows/window_save.h"
 
 namespace {
 

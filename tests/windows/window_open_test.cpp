@@ -1,10 +1,11 @@
-#include "windows/window_open.h"
-
 #include <filesystem>
 #include <vector>
 
 #include "tests/windows/window_test_support.h"
+#include "windows/fatal_error.h"
+#include "windows/window_activate.h"
 #include "windows/window_frame.h"
+#include "windows/window_save.h"
 #include "windows/window_table.h"
 
 namespace {
@@ -177,19 +178,19 @@ TEST_F(WindowOpenTest, ActivatingAnUndefinedWindowOverOthersIsFatal) {
 }
 
 TEST_F(WindowOpenTest, CloseRedrawsAChartThatBecomesCurrentAndItsTitleBar) {
-  std::vector<WindowId> drawn;
+  std::vector<WindowId> drawn, closed;
   Windows().hooks.drawContent = [&](WindowId w) { drawn.push_back(w); };
+  Windows().hooks.windowClosed = [&](WindowId w) { closed.push_back(w); };
   ActivateWindow(WIN_QUOTES);
   ActivateWindow(WIN_TRADING);
   DrawWindowFrame(WIN_TRADING);
   Open(WIN_HOLDINGS_CHART);
-  game.menuBusy[game::BUSY_HELP] = true;
   Open(WIN_HELP);
   EXPECT_EQ(Windows().stack.depth, 4);
 
   CloseCurrentWindow();
   EXPECT_EQ(CurrentWindow(), WIN_HOLDINGS_CHART);
-  EXPECT_FALSE(game.menuBusy[game::BUSY_HELP]);
+  EXPECT_EQ(closed, std::vector<WindowId>{WIN_HELP});
   EXPECT_FALSE(Slot(WIN_HELP).isOpen);
   EXPECT_EQ(drawn, std::vector<WindowId>{WIN_HOLDINGS_CHART});
   const pc::Rect& h = Slot(WIN_HOLDINGS_CHART).rect;

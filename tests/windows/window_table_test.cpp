@@ -4,7 +4,8 @@
 
 #include "platform/messages.h"
 #include "tests/windows/window_test_support.h"
-#include "windows/window_open.h"
+#include "windows/fatal_error.h"
+#include "windows/window_activate.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ TEST_F(WindowTableTest, FatalReportPrintsLinesOnlyWhileTheFlagIsSet) {
 
 TEST_F(WindowTableTest, GameOverFreezesTradingAndOffers) {
   SetUpTable();
-  game.gameOver = true;
+  Windows().hooks.gameOver = [] { return true; };
   const pc::Rect before = Slot(WIN_TRADING).rect;
   PlaceWindow(WIN_TRADING, 100, 100, 300, 300);
   EXPECT_EQ(Slot(WIN_TRADING).rect, before);

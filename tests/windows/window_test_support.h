@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/heap.h"
@@ -137,7 +136,6 @@ class WindowTest : public ::testing::Test {
     text::ResetFont();
     win::ResetWindows();
     win::ResetInput();
-    win::Windows().game = &game;
     char pattern[] = "/tmp/bourse-win-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir = pattern;
@@ -160,7 +158,6 @@ class WindowTest : public ::testing::Test {
   void SetUpTable() { win::SetUpWindowTable(); }
 
   TestHost host;
-  game::GameState game;
   std::filesystem::path dir, oldDir;
 };
 

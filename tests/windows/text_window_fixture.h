@@ -5,9 +5,8 @@
 #include <string>
 
 #include "tests/windows/window_test_support.h"
-#include "text/text_draw.h"
+#include "windows/text_window.h"
 #include "windows/window_frame.h"
-#include "windows/window_open.h"
 
 namespace texttest {
 
@@ -47,13 +46,13 @@ class TextWindowTest : public wintest::WindowTest {
     v.hasContent = true;
     v.cursorHighlight = highlight;
     win::DrawWindowFrame(w);
-    text::RedrawTextView(w);
+    win::RedrawTextView(w);
   }
   // The screen a fresh frame and redraw give for the view's current state.
   wintest::Page Redrawn(win::WindowId w) {
     const wintest::Page now = wintest::SnapshotPage0();
     win::DrawWindowFrame(w);
-    text::RedrawTextView(w);
+    win::RedrawTextView(w);
     const wintest::Page fresh = wintest::SnapshotPage0();
     RestorePage(now);
     return fresh;

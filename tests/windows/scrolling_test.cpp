@@ -1,6 +1,7 @@
-#include "text/scrolling.h"
+#include "windows/scrolling.h"
 
-#include "tests/text/text_fixture.h"
+#include "tests/windows/text_window_fixture.h"
+#include "windows/scroll_thumb.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ class ScrollingTest : public texttest::TextWindowTest {
  protected:
   void ShowCompanies() {
     Show(WIN_COMPANY_LIST, "BBS\r\nNectar\r\nGRotors\r\nBalls\r\nStella\r\nTexaco\r\n", 6, true);
+    View(WIN_COMPANY_LIST).scrollStopLine = 6;
   }
   int LineNumber(WindowId w) {
     const text::TextView& v = View(w);
@@ -21,34 +23,46 @@ class ScrollingTest : public texttest::TextWindowTest {
 
 TEST_F(ScrollingTest, CompanyListStopsAtTexacoWithoutScrolling) {
   ShowCompanies();
-  for (int i = 0; i < 5; ++i) text::ScrollDown(WIN_COMPANY_LIST);
+  for (int i = 0; i < 5; ++i) ScrollDown(WIN_COMPANY_LIST);
   EXPECT_EQ(View(WIN_COMPANY_LIST).cursorRow, 6);
   EXPECT_EQ(View(WIN_COMPANY_LIST).lineBuffer, "Texaco\r\n");
   const wintest::Page atTexaco = wintest::SnapshotPage0();
   EXPECT_TRUE(wintest::SamePage(atTexaco, Redrawn(WIN_COMPANY_LIST)));
-  text::ScrollDown(WIN_COMPANY_LIST);
+  ScrollDown(WIN_COMPANY_LIST);
   EXPECT_EQ(View(WIN_COMPANY_LIST).topLine, 1);
   EXPECT_EQ(View(WIN_COMPANY_LIST).cursorRow, 6);
   EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), atTexaco));
 
-  for (int i = 0; i < 5; ++i) text::ScrollUp(WIN_COMPANY_LIST);
+  for (int i = 0; i < 5; ++i) ScrollUp(WIN_COMPANY_LIST);
   EXPECT_EQ(View(WIN_COMPANY_LIST).cursorRow, 1);
   EXPECT_EQ(View(WIN_COMPANY_LIST).cursorLine, 0);
   const wintest::Page atTop = wintest::SnapshotPage0();
   EXPECT_TRUE(wintest::SamePage(atTop, Redrawn(WIN_COMPANY_LIST)));
-  text::ScrollUp(WIN_COMPANY_LIST);
+  ScrollUp(WIN_COMPANY_LIST);
   EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), atTop));
   EXPECT_EQ(View(WIN_COMPANY_LIST).topLine, 1);
+}
+
+// The limit holds even where more lines follow.
+TEST_F(ScrollingTest, ScrollStopLineKeepsTheCursorOnIt) {
+  Show(WIN_COMPANY_LIST, Lines(10, "Co"), 10, true);
+  View(WIN_COMPANY_LIST).scrollStopLine = 6;
+  for (int i = 0; i < 5; ++i) ScrollDown(WIN_COMPANY_LIST);
+  const wintest::Page atStop = wintest::SnapshotPage0();
+  ScrollDown(WIN_COMPANY_LIST);
+  EXPECT_EQ(View(WIN_COMPANY_LIST).topLine, 1);
+  EXPECT_EQ(LineNumber(WIN_COMPANY_LIST), 6);
+  EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), atStop));
 }
 
 // One-row scrolls move the pixels and draw one row; the result must be what
 // a full redraw of the new view shows.
 TEST_F(ScrollingTest, LongListScrollsByCopyingRows) {
   Show(WIN_COMPANY_LIST, Lines(10, "Co"), 10, true);
-  for (int i = 0; i < 5; ++i) text::ScrollDown(WIN_COMPANY_LIST);
+  for (int i = 0; i < 5; ++i) ScrollDown(WIN_COMPANY_LIST);
   EXPECT_EQ(View(WIN_COMPANY_LIST).topLine, 1);
-  text::ScrollDown(WIN_COMPANY_LIST);
-  text::ScrollDown(WIN_COMPANY_LIST);
+  ScrollDown(WIN_COMPANY_LIST);
+  ScrollDown(WIN_COMPANY_LIST);
   const text::TextView& v = View(WIN_COMPANY_LIST);
   EXPECT_EQ(v.topLine, 3);
   EXPECT_EQ(v.cursorRow, 6);
@@ -57,8 +71,8 @@ TEST_F(ScrollingTest, LongListScrollsByCopyingRows) {
   EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), Redrawn(WIN_COMPANY_LIST)));
   EXPECT_EQ(Slot(WIN_COMPANY_LIST).vThumb.y1, 100 + 34 + 60 * 8 / 10);
 
-  for (int i = 0; i < 5; ++i) text::ScrollUp(WIN_COMPANY_LIST);
-  text::ScrollUp(WIN_COMPANY_LIST);
+  for (int i = 0; i < 5; ++i) ScrollUp(WIN_COMPANY_LIST);
+  ScrollUp(WIN_COMPANY_LIST);
   EXPECT_EQ(v.topLine, 2);
   EXPECT_EQ(v.cursorRow, 1);
   EXPECT_EQ(v.lineBuffer, "Co002\r\n");
@@ -68,17 +82,17 @@ TEST_F(ScrollingTest, LongListScrollsByCopyingRows) {
 
 TEST_F(ScrollingTest, DocumentScrollsOnceTheHiddenCursorReachesTheLastRow) {
   Show(WIN_HELP, Lines(20), 20);
-  for (int i = 0; i < 8; ++i) text::ScrollDown(WIN_HELP);
+  for (int i = 0; i < 8; ++i) ScrollDown(WIN_HELP);
   EXPECT_EQ(View(WIN_HELP).topLine, 1);
   EXPECT_EQ(View(WIN_HELP).cursorRow, 9);
   EXPECT_EQ(Slot(WIN_HELP).vThumb.y1, 134 + 100 * 9 / 20);
-  text::ScrollDown(WIN_HELP);
+  ScrollDown(WIN_HELP);
   EXPECT_EQ(View(WIN_HELP).topLine, 2);
   EXPECT_EQ(LineNumber(WIN_HELP), 10);
   EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), Redrawn(WIN_HELP)));
 
   // At the last line nothing changes.
-  for (int i = 0; i < 20; ++i) text::ScrollDown(WIN_HELP);
+  for (int i = 0; i < 20; ++i) ScrollDown(WIN_HELP);
   EXPECT_EQ(View(WIN_HELP).topLine, 12);
   EXPECT_EQ(LineNumber(WIN_HELP), 20);
   EXPECT_EQ(View(WIN_HELP).lineBuffer, "Line020\r\n");
@@ -90,9 +104,9 @@ TEST_F(ScrollingTest, ScrollingBackToTheTopOfAShortTextClearsTheTrough) {
   View(WIN_HELP).topLine = 2;  // as if scrolled one line
   View(WIN_HELP).cursorLine = LineStart(2);
   DrawWindowFrame(WIN_HELP);
-  text::RedrawTextView(WIN_HELP);
+  RedrawTextView(WIN_HELP);
   EXPECT_EQ(pc::PixelAt(0, 497, 133), 15);
-  text::ScrollUp(WIN_HELP);
+  ScrollUp(WIN_HELP);
   EXPECT_EQ(View(WIN_HELP).topLine, 1);
   EXPECT_EQ(pc::PixelAt(0, 497, 133), 0);
   EXPECT_EQ(pc::PixelAt(0, 490, 134), 0);
@@ -104,7 +118,7 @@ TEST_F(ScrollingTest, ThumbPosition) {
   for (const auto& c : cases) {
     View(WIN_HELP).topLine = static_cast<int16_t>(c.line);
     View(WIN_HELP).cursorRow = 1;
-    text::PlaceThumb(WIN_HELP);
+    PlaceThumb(WIN_HELP);
     EXPECT_EQ(Slot(WIN_HELP).vThumb.y1, 134 + c.offset) << c.line;
     EXPECT_EQ(Slot(WIN_HELP).vThumb.y2, 144 + c.offset) << c.line;
     EXPECT_EQ(pc::PixelAt(0, 490, 134 + c.offset), 15) << c.line;
@@ -120,7 +134,7 @@ TEST_F(ScrollingTest, ThumbDragSteps) {
   for (const auto& c : cases) {
     View(WIN_HELP).topLine = static_cast<int16_t>(c.line);
     View(WIN_HELP).cursorRow = 1;
-    EXPECT_EQ(text::ThumbDragSteps(WIN_HELP, c.fromY, c.toY), c.steps)
+    EXPECT_EQ(ThumbDragSteps(WIN_HELP, c.fromY, c.toY), c.steps)
         << c.line << ": " << c.fromY << " -> " << c.toY;
   }
 }
@@ -129,8 +143,8 @@ TEST_F(ScrollingTest, NoLinesNoDivision) {
   Show(WIN_HELP, "", 0);
   View(WIN_HELP).topLine = 2;
   const wintest::Page before = wintest::SnapshotPage0();
-  text::PlaceThumb(WIN_HELP);
-  EXPECT_EQ(text::ThumbDragSteps(WIN_HELP, 134, 200), 0);
+  PlaceThumb(WIN_HELP);
+  EXPECT_EQ(ThumbDragSteps(WIN_HELP, 134, 200), 0);
   EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), before));
 }
 
@@ -144,7 +158,7 @@ class ThumbDragTest : public ScrollingTest {
     host.Idle(1);
     host.MoveTo(497, t.y1 + 5 + dy);
     host.Release();
-    text::DragThumb(WIN_HELP);
+    DragThumb(WIN_HELP);
   }
 };
 
@@ -169,7 +183,7 @@ TEST_F(ThumbDragTest, ViewLandsWhereTheStepsSay) {
 
 TEST_F(ThumbDragTest, AtTheTopTheCursorRowMovesUp) {
   Show(WIN_HELP, Lines(100), 100);
-  for (int i = 0; i < 4; ++i) text::ScrollDown(WIN_HELP);  // cursor row 5, top 1
+  for (int i = 0; i < 4; ++i) ScrollDown(WIN_HELP);  // cursor row 5, top 1
   DragBy(-40);
   EXPECT_EQ(View(WIN_HELP).topLine, 1);
   EXPECT_EQ(View(WIN_HELP).cursorRow, 1);
@@ -180,7 +194,7 @@ TEST_F(ThumbDragTest, ShortTextIgnoresTheThumb) {
   Show(WIN_HELP, Lines(9), 9);
   const wintest::Page before = wintest::SnapshotPage0();
   WithMouse();
-  text::DragThumb(WIN_HELP);
+  DragThumb(WIN_HELP);
   EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), before));
 }
 

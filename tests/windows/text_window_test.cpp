@@ -1,4 +1,4 @@
-#include "tests/text/text_fixture.h"
+#include "tests/windows/text_window_fixture.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ TEST_F(TextViewTest, InvertCursorRowTwiceRestores) {
   wintest::FillBoard();
   const wintest::Page before = wintest::SnapshotPage0();
   Slot(WIN_COMPANY_LIST).view.cursorRow = 2;
-  text::InvertCursorRow(WIN_COMPANY_LIST);
+  InvertCursorRow(WIN_COMPANY_LIST);
   // Rows 136..149, byte columns 43..62: plane 0's complement in every plane.
   for (int p = 0; p < 4; ++p) {
     EXPECT_EQ(wintest::PlaneByte(p, 136, 43), uint8_t(~before[136 * 80 + 43]));
@@ -21,7 +21,7 @@ TEST_F(TextViewTest, InvertCursorRowTwiceRestores) {
     EXPECT_EQ(wintest::PlaneByte(p, 136, 63), before[p * 28000 + 136 * 80 + 63]);
     EXPECT_EQ(wintest::PlaneByte(p, 136, 42), before[p * 28000 + 136 * 80 + 42]);
   }
-  text::InvertCursorRow(WIN_COMPANY_LIST);
+  InvertCursorRow(WIN_COMPANY_LIST);
   // Exact for colours 0 and 15, which lists use: complement plane 0 twice.
   for (int y = 136; y < 150; ++y)
     for (int c = 43; c <= 62; ++c)
@@ -41,7 +41,7 @@ TEST_F(TextViewTest, RedrawDrawsTheRowsFromTheTopLine) {
   View(WIN_HELP).topLine = 20;
   View(WIN_HELP).cursorLine = LineStart(20);
   DrawWindowFrame(WIN_HELP);
-  text::RedrawTextView(WIN_HELP);
+  RedrawTextView(WIN_HELP);
   EXPECT_EQ(wintest::PlaneByte(0, 122, 20), wintest::GlyphRow('0', 0));
   EXPECT_EQ(wintest::PlaneByte(0, 136, 14), 0);
   EXPECT_EQ(View(WIN_HELP).lineBuffer, "Line020\r\n");
@@ -64,7 +64,7 @@ TEST_F(TextViewTest, RedrawBringsTheCursorBackInside) {
     v.topLine = static_cast<int16_t>(c.topLine);
     v.cursorRow = static_cast<int16_t>(c.cursorRow);
     v.cursorLine = LineStart(c.cursorLine);
-    text::RedrawTextView(WIN_HELP);
+    RedrawTextView(WIN_HELP);
     EXPECT_EQ(v.cursorRow, c.rowAfter) << c.name;
     EXPECT_EQ(v.cursorLine, LineStart(c.lineAfter)) << c.name;
     char want[16];
@@ -98,7 +98,7 @@ TEST_F(TextViewTest, NoContentDrawsNothing) {
   const wintest::Page before = wintest::SnapshotPage0();
   View(WIN_HELP).hasContent = false;
   View(WIN_HELP).lineBuffer = "x";
-  text::RedrawTextView(WIN_HELP);
+  RedrawTextView(WIN_HELP);
   EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), before));
   EXPECT_EQ(View(WIN_HELP).lineBuffer, "");
 }

@@ -1,0 +1,17 @@
+#include "shell/window_hooks.h"
+
+#include "shell/menu_commands.h"
+#include "shell/shell_state.h"
+#include "shell/window_content.h"
+#include "windows/window_manager.h"
+
+namespace shell {
+
+void InstallWindowHooks() {
+  win::WindowHooks& hooks = win::Windows().hooks;
+  hooks.drawContent = DrawWindowContent;
+  hooks.gameOver = [] { return Game().gameOver; };
+  hooks.windowClosed = ClearBusyFlagOf;
+}
+
+}  // namespace shell
