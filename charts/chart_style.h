@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "game/game_state.h"
-#include "platform/palettes.h"
+#include "resources/palettes.h"
 
 namespace charts {
 

@@ -5,7 +5,7 @@
 #include "charts/chart_values.h"
 #include "charts/history_chart.h"
 #include "charts/line_chart.h"
-#include "platform/palettes.h"
+#include "resources/palettes.h"
 
 namespace charts {
 

@@ -3,7 +3,7 @@
 #include "game/game_state.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
-#include "platform/messages.h"
+#include "resources/messages.h"
 #include "shell/number_text.h"
 
 namespace shell {

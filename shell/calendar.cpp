@@ -7,7 +7,7 @@
 #include "platform/clock.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
-#include "platform/stroked_font.h"
+#include "resources/stroked_font.h"
 #include "shell/board_geometry.h"
 #include "shell/hidden_pointer.h"
 #include "shell/number_text.h"

@@ -5,7 +5,7 @@
 #include "game/order_desk.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
-#include "platform/messages.h"
+#include "resources/messages.h"
 #include "shell/board_geometry.h"
 #include "shell/number_text.h"
 #include "shell/shell_state.h"

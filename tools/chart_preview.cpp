@@ -22,9 +22,9 @@
 #include "game/month_close.h"
 #include "platform/ega.h"
 #include "platform/graph.h"
-#include "platform/palettes.h"
 #include "platform/rect.h"
-#include "platform/upper_glyphs.h"
+#include "resources/palettes.h"
+#include "resources/upper_glyphs.h"
 #include "tests/support/game_play.h"
 #include "tools/page_png.h"
 

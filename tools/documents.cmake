@@ -14,8 +14,8 @@ target_link_libraries(document_compiler PRIVATE bourse_document_tools)
 add_executable(draw_topic_picture
   ${CMAKE_CURRENT_LIST_DIR}/draw_topic_picture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_art.cpp)
-target_link_libraries(draw_topic_picture PRIVATE bourse_platform)
+target_link_libraries(draw_topic_picture PRIVATE bourse_resources bourse_platform)
 
 add_executable(render_topic_picture ${CMAKE_CURRENT_LIST_DIR}/render_topic_picture.cpp)
 target_link_libraries(render_topic_picture PRIVATE
-  bourse_document_tools bourse_windows bourse_text bourse_platform bourse_page_png)
+  bourse_document_tools bourse_windows bourse_text bourse_resources bourse_platform bourse_page_png)

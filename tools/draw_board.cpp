@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/graph.h"
-#include "platform/palettes.h"
+#include "resources/palettes.h"
 #include "tools/picture_art.h"
 #include "tools/picture_drawings.h"
 

@@ -11,7 +11,7 @@
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/system.h"
-#include "platform/upper_glyphs.h"
+#include "resources/upper_glyphs.h"
 #include "tools/pic_encoder.h"
 #include "tools/picture_drawings.h"
 #include "tools/picture_source.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/graph.h"
-#include "platform/palettes.h"
+#include "resources/palettes.h"
 #include "tools/picture_art.h"
 #include "tools/picture_drawings.h"
 

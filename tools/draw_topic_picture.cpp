@@ -18,9 +18,9 @@
 #include "platform/cp866.h"
 #include "platform/ega.h"
 #include "platform/graph.h"
-#include "platform/palettes.h"
 #include "platform/system.h"
-#include "platform/upper_glyphs.h"
+#include "resources/palettes.h"
+#include "resources/upper_glyphs.h"
 #include "tools/picture_art.h"
 
 namespace {

@@ -5,9 +5,9 @@ add_executable(message_compiler ${CMAKE_CURRENT_LIST_DIR}/message_compiler.cpp)
 
 # The month names and years as the calendar draws them, to a PNG.
 add_executable(render_calendar_sample ${CMAKE_CURRENT_LIST_DIR}/render_calendar_sample.cpp)
-target_link_libraries(render_calendar_sample PRIVATE bourse_platform bourse_page_png)
+target_link_libraries(render_calendar_sample PRIVATE bourse_resources bourse_platform bourse_page_png)
 
-# The 8x8 upper glyph table is compiled into the platform library. The rule
+# The 8x8 upper glyph table is compiled into the resources library. The rule
 # lives here, so a custom target carries it to the library's directory.
 set(BOURSE_UPPER_GLYPHS_SOURCE ${CMAKE_SOURCE_DIR}/data/glyphs/upper_glyphs_8x8.txt)
 set(BOURSE_UPPER_GLYPHS_CPP ${CMAKE_BINARY_DIR}/generated/upper_glyphs_table.cpp)
@@ -19,7 +19,7 @@ add_custom_command(
   COMMENT "Compiling the upper glyph table"
   VERBATIM)
 add_custom_target(bourse_upper_glyphs DEPENDS ${BOURSE_UPPER_GLYPHS_CPP})
-set_source_files_properties(${BOURSE_UPPER_GLYPHS_CPP} TARGET_DIRECTORY bourse_platform
+set_source_files_properties(${BOURSE_UPPER_GLYPHS_CPP} TARGET_DIRECTORY bourse_resources
   PROPERTIES GENERATED TRUE)
-target_sources(bourse_platform PRIVATE ${BOURSE_UPPER_GLYPHS_CPP})
-add_dependencies(bourse_platform bourse_upper_glyphs)
+target_sources(bourse_resources PRIVATE ${BOURSE_UPPER_GLYPHS_CPP})
+add_dependencies(bourse_resources bourse_upper_glyphs)

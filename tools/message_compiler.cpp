@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/messages.h"
+#include "resources/messages.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/ega.h"
-#include "platform/picture.h"
+#include "resources/picture.h"
 
 namespace pics {
 

@@ -18,9 +18,9 @@
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/heap.h"
-#include "platform/palettes.h"
-#include "platform/stroked_font.h"
 #include "platform/system.h"
+#include "resources/palettes.h"
+#include "resources/stroked_font.h"
 #include "tools/page_png.h"
 
 namespace {

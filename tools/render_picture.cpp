@@ -17,9 +17,9 @@
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/heap.h"
-#include "platform/palettes.h"
-#include "platform/picture.h"
 #include "platform/system.h"
+#include "resources/palettes.h"
+#include "resources/picture.h"
 #include "tools/page_png.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "windows/window_titles.h"
 
-#include "platform/messages.h"
+#include "resources/messages.h"
 
 namespace win {
 

@@ -2,8 +2,8 @@
 
 #include "platform/ega.h"
 #include "platform/graph.h"
-#include "platform/graphics_startup.h"
 #include "platform/mouse.h"
+#include "resources/graphics_startup.h"
 
 namespace {
 

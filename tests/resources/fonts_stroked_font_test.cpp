@@ -8,8 +8,8 @@
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/heap.h"
-#include "platform/stroked_font.h"
 #include "platform/system.h"
+#include "resources/stroked_font.h"
 
 namespace {
 

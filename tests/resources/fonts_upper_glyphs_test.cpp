@@ -6,7 +6,7 @@
 #include "platform/cp866.h"
 #include "platform/ega.h"
 #include "platform/graph.h"
-#include "platform/upper_glyphs.h"
+#include "resources/upper_glyphs.h"
 
 namespace {
 

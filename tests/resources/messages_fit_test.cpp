@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fonts_scratch_dir.h"
-#include "platform/messages.h"
+#include "resources/messages.h"
 
 namespace {
 

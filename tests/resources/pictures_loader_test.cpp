@@ -7,7 +7,7 @@
 
 #include "fonts_scratch_dir.h"
 #include "pictures_support.h"
-#include "platform/palettes.h"
+#include "resources/palettes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/heap.h"
-#include "platform/picture.h"
+#include "resources/picture.h"
 
 inline std::string PicFile(const std::vector<uint8_t>& runs) {
   std::string file(pc::PICTURE_HEADER_SIZE, '\0');

@@ -7,7 +7,7 @@
 
 #include "platform/ega.h"
 #include "platform/graph.h"
-#include "platform/upper_glyphs.h"
+#include "resources/upper_glyphs.h"
 
 namespace scenario {
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "platform/messages.h"
+#include "resources/messages.h"
 #include "tests/windows/window_test_support.h"
 #include "windows/fatal_error.h"
 #include "windows/window_activate.h"

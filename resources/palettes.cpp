@@ -1,4 +1,4 @@
-#include "platform/palettes.h"
+#include "resources/palettes.h"
 
 #include "platform/graph.h"
 

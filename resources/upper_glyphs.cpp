@@ -1,4 +1,4 @@
-#include "platform/upper_glyphs.h"
+#include "resources/upper_glyphs.h"
 
 #include "platform/graph.h"
 

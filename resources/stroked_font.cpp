@@ -1,4 +1,4 @@
-#include "platform/stroked_font.h"
+#include "resources/stroked_font.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/picture.h"
+#include "resources/picture.h"
 
 #include "platform/dos_file.h"
 #include "platform/ega.h"

@@ -1,4 +1,4 @@
-#include "platform/messages.h"
+#include "resources/messages.h"
 
 #include "platform/dos_file.h"
 

@@ -1,4 +1,4 @@
-#include "platform/graphics_startup.h"
+#include "resources/graphics_startup.h"
 
 #include "platform/graph.h"
 #include "platform/mouse.h"
