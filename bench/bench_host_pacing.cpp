@@ -15,6 +15,7 @@
 
 #include "platform/clock.h"
 #include "platform/graph.h"
+#include "platform/host/host_api.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"

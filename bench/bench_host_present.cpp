@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "platform/graph.h"
-#include "platform/host/host.h"
+#include "platform/host/host_api.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/mouse.h"
 

@@ -3,7 +3,8 @@
 #include <chrono>
 #include <ctime>
 
-#include "platform/host/host.h"
+#include "platform/host/host_api.h"
+#include "platform/host_calls.h"
 
 namespace pc {
 

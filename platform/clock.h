@@ -15,7 +15,4 @@ uint32_t TimeOfDayHundredths();
 uint32_t ToHundredths(const TimeOfDay& t);
 void Delay(unsigned ms);
 
-// Host side: the real machine's local time of day, in hundredths.
-uint32_t LocalTimeOfDayHundredths();
-
 }  // namespace pc

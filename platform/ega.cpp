@@ -4,6 +4,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "platform/host/host_api.h"
+
 namespace pc {
 namespace {
 
@@ -132,6 +134,16 @@ void RenderPage(int page, uint8_t* out) {
 
 void RenderVisiblePage(uint8_t* out) {
   RenderPage(Ega().visualPage, out);
+}
+
+uint64_t FrameGeneration() {
+  return Ega().generation;
+}
+
+std::array<uint32_t, 16> PaletteRgb() {
+  std::array<uint32_t, 16> rgb;
+  for (int i = 0; i < 16; ++i) rgb[i] = EgaColourRgb(Ega().palette[i]);
+  return rgb;
 }
 
 uint32_t EgaColourRgb(uint8_t egaColour) {

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "platform/screen_size.h"
+
 namespace pc {
 
-inline constexpr int SCREEN_WIDTH = 640;
-inline constexpr int SCREEN_HEIGHT = 350;
 inline constexpr int BYTES_PER_ROW = 80;
 inline constexpr uint32_t PLANE_SIZE = 65536;
 inline constexpr uint16_t PAGE1_OFFSET = 0x8000;
@@ -42,7 +42,7 @@ struct EgaState {
   int visualPage = 0;
   bool graphicsMode = false;
   // Bumped by every change a viewer could see (video memory, palette, visible
-  // page), so that hosts present only when something changed.
+  // page), so that hosts present only when something changed (FrameGeneration).
   uint64_t generation = 0;
 };
 
@@ -61,10 +61,10 @@ void SetMapMask(uint8_t mask);
 void SetReadMap(uint8_t plane);
 void SetWriteMode(uint8_t mode);
 
-// Viewers (hosts, screenshots, tests): no side effects on latches or registers.
+// Viewers (tests, tools; the hosts' own are in platform/host/host_api.h): no
+// side effects on latches or registers.
 int PixelAt(int page, int x, int y);
 void RenderPage(int page, uint8_t* out);  // SCREEN_WIDTH * SCREEN_HEIGHT colour indices
-void RenderVisiblePage(uint8_t* out);
 // 6-bit EGA colour -> 0xRRGGBB.
 uint32_t EgaColourRgb(uint8_t egaColour);
 

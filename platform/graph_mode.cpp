@@ -6,7 +6,7 @@
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/graph_state.h"
-#include "platform/host/host.h"
+#include "platform/host_calls.h"
 
 namespace pc {
 namespace graph {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/host/host_api.h"
 #include "platform/system.h"
 
 #if defined(__SANITIZE_ADDRESS__)

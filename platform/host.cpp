@@ -1,9 +1,8 @@
-#include "platform/host/host.h"
-
 #include <chrono>
 #include <thread>
 
-#include "platform/clock.h"
+#include "platform/host/host_api.h"
+#include "platform/host_calls.h"
 
 namespace pc {
 namespace {

@@ -3,7 +3,8 @@
 #include <deque>
 #include <stdexcept>
 
-#include "platform/host/host.h"
+#include "platform/host/host_api.h"
+#include "platform/host_calls.h"
 
 namespace pc {
 namespace {
@@ -35,11 +36,7 @@ bool KeyWaiting() {
 }  // namespace
 
 bool KeyPressed() {
-  Host& host = CurrentHost();
-  host.Poll(PollKind::Keyboard);
-  bool found = KeyWaiting();
-  host.PollResult(PollKind::Keyboard, found);
-  return found;
+  return PollHost(PollKind::Keyboard, KeyWaiting);
 }
 
 uint8_t ReadKey() {
@@ -52,11 +49,7 @@ uint8_t ReadKey() {
     if (k.buffer.empty() && UsingDefaultHost()) {
       throw std::logic_error("pc::ReadKey: waiting for a key, but no host is set to deliver one");
     }
-    Host& host = CurrentHost();
-    host.Poll(PollKind::Keyboard);
-    bool found = !k.buffer.empty();
-    host.PollResult(PollKind::Keyboard, found);
-    if (found) break;
+    if (PollHost(PollKind::Keyboard, [&k] { return !k.buffer.empty(); })) break;
   }
   KeyEntry entry = k.buffer.front();
   k.buffer.pop_front();
@@ -65,6 +58,13 @@ uint8_t ReadKey() {
   k.scanPending = true;
   k.pendingScan = entry.scanCode;
   return 0;
+}
+
+WholeKey ReadWholeKey() {
+  WholeKey key;
+  key.character = ReadKey();
+  if (key.character == 0) key.scanCode = ReadKey();
+  return key;
 }
 
 uint8_t GetKbdFlags() {

@@ -1,32 +1,25 @@
-// The BIOS keyboard: a buffer of (character, scan code) pairs and the flag
-// byte at 0040h:0017h.
+// The BIOS keyboard as the program uses it: the buffer of (character, scan
+// code) pairs and the flag byte at 0040h:0017h. The hosts fill the buffer
+// through platform/host/host_api.h.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/keyboard_flags.h"
+
 namespace pc {
 
-inline constexpr uint8_t KBD_RIGHT_SHIFT = 0x01;
-inline constexpr uint8_t KBD_LEFT_SHIFT = 0x02;
-inline constexpr uint8_t KBD_CTRL = 0x04;
-inline constexpr uint8_t KBD_ALT = 0x08;
-inline constexpr uint8_t KBD_SCROLL_LOCK = 0x10;
-inline constexpr uint8_t KBD_NUM_LOCK = 0x20;
-inline constexpr uint8_t KBD_CAPS_LOCK = 0x40;
-inline constexpr uint8_t KBD_SHIFT_KEYS = KBD_RIGHT_SHIFT | KBD_LEFT_SHIFT | KBD_CTRL | KBD_ALT;
-
-// Program side. Both poll the host.
+// Both poll the host.
 bool KeyPressed();
 // Blocks until a key is there. An extended key is 0, then its scan code.
 uint8_t ReadKey();
-uint8_t GetKbdFlags();
-void SetKbdFlags(uint8_t flags);
 
-// Host side. `shiftKeys` (KBD_SHIFT_KEYS bits) are the modifiers held when the
-// key was pressed; reading the key's first byte puts them into the flag byte,
-// so the program sees the state of that press whenever it reads it.
-void PushKey(uint8_t character, uint8_t scanCode, uint8_t shiftKeys);
-bool KeyBufferEmpty();
-void ClearKeyboard();  // buffer and flags, for start-up and tests
+// A key read whole: for an extended key (character 0) its scan code too,
+// so that no half of it is left for the next read.
+struct WholeKey {
+  uint8_t character = 0;
+  uint8_t scanCode = 0;  // only for an extended key
+};
+WholeKey ReadWholeKey();
 
 }  // namespace pc

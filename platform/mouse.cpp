@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/ega.h"
-#include "platform/host/host.h"
+#include "platform/host/host_api.h"
+#include "platform/host_calls.h"
 
 namespace pc {
 namespace {
@@ -60,10 +60,10 @@ bool ValidButton(int button) {
 // result after.
 template <typename Query>
 void PolledQuery(Query query) {
-  Host& host = CurrentHost();
-  host.Poll(PollKind::Mouse);
-  query();
-  host.PollResult(PollKind::Mouse, (Mouse().buttons & MOUSE_LEFT_DOWN) != 0);
+  PollHost(PollKind::Mouse, [&query] {
+    query();
+    return (Mouse().buttons & MOUSE_LEFT_DOWN) != 0;
+  });
 }
 
 void TakeCounter(ButtonCounter& counter, int& count, int& x, int& y) {
@@ -162,10 +162,9 @@ void MouseMoveTo(int x, int y) {
   Notify(MOUSE_EVENT_MOVE);
 }
 
-void MousePeek(int& x, int& y, int& buttons) {
-  x = Mouse().x;
-  y = Mouse().y;
-  buttons = Mouse().buttons;
+PointerView ViewPointer() {
+  const MouseState& m = Mouse();
+  return {m.x, m.y, m.buttons, m.present && m.cursorShown};
 }
 
 void MouseButton(int button, bool down) {

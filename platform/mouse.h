@@ -1,14 +1,14 @@
-// The mouse driver (interrupt 33h services), optional.
+// The mouse driver (interrupt 33h services), optional, as the program uses
+// it. The hosts move the pointer and the buttons through
+// platform/host/host_api.h.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/mouse_buttons.h"
+
 namespace pc {
 
-inline constexpr int MOUSE_LEFT = 0;
-inline constexpr int MOUSE_RIGHT = 1;
-inline constexpr int MOUSE_LEFT_DOWN = 1;  // button state bits
-inline constexpr int MOUSE_RIGHT_DOWN = 2;
 inline constexpr uint16_t MOUSE_PRESENT = 0xFFFF;
 
 // Service 0: MOUSE_PRESENT and the button count when a driver is there, else 0.
@@ -30,13 +30,5 @@ void MouseSetRange(int minX, int maxX, int minY, int maxY);
 // Service 0Ch: called on every mouse event with the event mask and state.
 using MouseHandler = void (*)(uint16_t events, int buttons, int x, int y);
 void MouseSetEventHandler(uint16_t mask, MouseHandler handler);
-
-// Host side.
-void MouseSetPresent(bool present);
-bool MouseDriverPresent();
-void MouseMoveTo(int x, int y);           // absolute, clamped to the range
-void MouseButton(int button, bool down);  // counts presses and releases
-// The position and button state bits as they are, without a poll.
-void MousePeek(int& x, int& y, int& buttons);
 
 }  // namespace pc

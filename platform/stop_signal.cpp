@@ -1,6 +1,6 @@
-#include "platform/stop_signal.h"
-
 #include <csignal>
+
+#include "platform/host/host_api.h"
 
 namespace pc {
 namespace {

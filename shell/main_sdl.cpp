@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "platform/heap.h"
-#include "platform/host/host.h"
+#include "platform/host/host_api.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/system.h"
 #include "shell/main_loop.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ega.h"
 #include "platform/host/headless/indexed_png.h"
+#include "platform/host/host_api.h"
 
 namespace tools {
 
@@ -19,10 +19,8 @@ bool WritePagePng(const std::string& path, int scale, bool fourThree, int width,
     for (int x = 0; x < outWidth; ++x)
       out[size_t(y) * outWidth + x] = page[size_t(sy) * pc::SCREEN_WIDTH + size_t(x / scale)];
   }
-  uint32_t rgb[16];
-  for (int i = 0; i < 16; ++i) rgb[i] = pc::EgaColourRgb(pc::Ega().palette[i]);
   std::string error;
-  return pc::WriteIndexedPng(path, out.data(), outWidth, outHeight, rgb, error);
+  return pc::WriteIndexedPng(path, out.data(), outWidth, outHeight, pc::PaletteRgb().data(), error);
 }
 
 }  // namespace tools

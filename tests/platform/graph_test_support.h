@@ -10,6 +10,7 @@
 
 #include "platform/ega.h"
 #include "platform/graph.h"
+#include "platform/host/host_api.h"
 #include "services_fake_host.h"
 
 namespace gfxtest {

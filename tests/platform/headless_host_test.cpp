@@ -14,9 +14,9 @@
 #include "platform/clock.h"
 #include "platform/ega.h"
 #include "platform/host/headless/headless_run.h"
+#include "platform/host/host_api.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
-#include "platform/stop_signal.h"
 #include "platform/system.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/host/headless/headless_options.h"
+#include "platform/host/host_api.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 

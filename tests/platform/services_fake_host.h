@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/host/host.h"
+#include "platform/host/host_api.h"
 
 struct FakeHost : pc::Host {
   struct Result {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/host/host_api.h"
 #include "platform/mouse.h"
 #include "services_fake_host.h"
 

@@ -9,6 +9,7 @@
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/heap.h"
+#include "platform/host/host_api.h"
 #include "resources/picture.h"
 
 inline std::string PicFile(const std::vector<uint8_t>& runs) {

@@ -7,6 +7,7 @@
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/heap.h"
+#include "platform/host/host_api.h"
 #include "resources/messages.h"
 #include "resources/upper_glyphs.h"
 #include "shell/board_geometry.h"

@@ -6,13 +6,9 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/ega.h"
 #include "platform/host/headless/headless_options.h"
 #include "platform/host/headless/indexed_png.h"
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
-#include "platform/stop_signal.h"
-#include "platform/system.h"
+#include "platform/host/host_api.h"
 
 namespace pc {
 namespace {
@@ -117,9 +113,8 @@ void HeadlessHost::WriteFile(const ScriptCommand& c, const std::string& path) {
   if (c.op == ScriptOp::Shot) {
     std::vector<uint8_t> pixels(SCREEN_WIDTH * SCREEN_HEIGHT);
     RenderVisiblePage(pixels.data());
-    uint32_t rgb[16];
-    for (int i = 0; i < 16; ++i) rgb[i] = EgaColourRgb(Ega().palette[i]);
-    ok = WriteIndexedPng(path, pixels.data(), SCREEN_WIDTH, SCREEN_HEIGHT, rgb, error);
+    ok = WriteIndexedPng(path, pixels.data(), SCREEN_WIDTH, SCREEN_HEIGHT, PaletteRgb().data(),
+                         error);
   } else {
     std::string text = config_.state
                            ? config_.state()

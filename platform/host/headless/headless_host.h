@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/host/headless/headless_script.h"
-#include "platform/host/host.h"
+#include "platform/host/host_api.h"
 
 namespace pc {
 

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
-#include "platform/heap.h"
 #include "platform/host/headless/headless_host.h"
+#include "platform/host/host_api.h"
 
 namespace pc {
 namespace {

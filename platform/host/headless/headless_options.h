@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/heap.h"
+#include "platform/host/host_api.h"
 
 namespace pc {
 

@@ -7,13 +7,9 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/heap.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/host/headless/headless_script.h"
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
-#include "platform/stop_signal.h"
-#include "platform/system.h"
+#include "platform/host/host_api.h"
 
 namespace pc {
 namespace {

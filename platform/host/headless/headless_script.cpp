@@ -9,9 +9,7 @@
 
 #include "platform/bios_keys.h"
 #include "platform/cp866.h"
-#include "platform/ega.h"
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
+#include "platform/host/host_api.h"
 
 namespace pc {
 namespace {

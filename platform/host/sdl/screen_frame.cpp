@@ -1,9 +1,10 @@
 #include "platform/host/sdl/screen_frame.h"
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
-#include "platform/ega.h"
+#include "platform/host/host_api.h"
 
 namespace pc {
 
@@ -49,8 +50,8 @@ void DrawPointer(uint32_t* argb, int x, int y) {
 void ComposeFrame(uint32_t* argb, bool pointerShown, int pointerX, int pointerY) {
   static std::vector<uint8_t> indices(SCREEN_WIDTH * SCREEN_HEIGHT);
   RenderVisiblePage(indices.data());
-  uint32_t colours[16];
-  for (int i = 0; i < 16; ++i) colours[i] = OPAQUE | EgaColourRgb(Ega().palette[i]);
+  std::array<uint32_t, 16> colours = PaletteRgb();
+  for (uint32_t& c : colours) c |= OPAQUE;
   for (std::size_t i = 0; i < indices.size(); ++i) argb[i] = colours[indices[i] & 0x0F];
   if (pointerShown) DrawPointer(argb, pointerX, pointerY);
 }

@@ -11,17 +11,12 @@
 #include <vector>
 
 #include "platform/bios_keys.h"
-#include "platform/clock.h"
 #include "platform/cp866.h"
-#include "platform/ega.h"
+#include "platform/host/host_api.h"
 #include "platform/host/sdl/sanitizer_support.h"
 #include "platform/host/sdl/screen_frame.h"
 #include "platform/host/sdl/sdl_keys.h"
 #include "platform/host/sdl/sdl_view.h"
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
-#include "platform/stop_signal.h"
-#include "platform/system.h"
 
 namespace pc {
 namespace {
@@ -185,10 +180,8 @@ class SdlHost : public Host {
   // button goes up, so the query sees the release; the first repeat also
   // when the pointer leaves the place of the press, so drags do not stall.
   bool PaceHeldButton() {
-    int x, y, buttons;
-    MousePeek(x, y, buttons);
-    uint64_t generation = Ega().generation;
-    if (!(buttons & MOUSE_LEFT_DOWN) || generation == heldGeneration_) return false;
+    uint64_t generation = FrameGeneration();
+    if (!(ViewPointer().buttons & MOUSE_LEFT_DOWN) || generation == heldGeneration_) return false;
     heldGeneration_ = generation;
     uint64_t due = lastHeldPass_ + HELD_PASS_US;
     bool firstRepeat = !repeating_ && generation != pressGeneration_;
@@ -197,8 +190,8 @@ class SdlHost : public Host {
       due = std::max(due, pressAt_ + REPEAT_DELAY_US);
     }
     WaitUntil(due, [&] {
-      MousePeek(x, y, buttons);
-      return !(buttons & MOUSE_LEFT_DOWN) || (firstRepeat && (x != pressX_ || y != pressY_));
+      PointerView p = ViewPointer();
+      return !(p.buttons & MOUSE_LEFT_DOWN) || (firstRepeat && (p.x != pressX_ || p.y != pressY_));
     });
     lastHeldPass_ = NowUs();
     return true;
@@ -241,7 +234,7 @@ class SdlHost : public Host {
   // POINTER_SETTLE_US; otherwise the pointer would flicker and every frame
   // would be drawn for it.
   bool PointerToPresent() {
-    bool shown = MouseDriverPresent() && MouseCursorShown();
+    bool shown = ViewPointer().shown;
     uint64_t now = NowUs();
     if (shown != pointerSeen_) {
       pointerSeen_ = shown;
@@ -255,10 +248,9 @@ class SdlHost : public Host {
 
   bool Changed() {
     bool pointer = PointerToPresent();
-    int x, y;
-    PointerPosition(x, y);
-    return dirty_ || Ega().generation != presentedGeneration_ || pointer != presentedPointer_ ||
-           (pointer && (x != presentedX_ || y != presentedY_));
+    PointerView p = ViewPointer();
+    return dirty_ || FrameGeneration() != presentedGeneration_ || pointer != presentedPointer_ ||
+           (pointer && (p.x != presentedX_ || p.y != presentedY_));
   }
 
   uint64_t UsUntilFrameDue() {
@@ -282,9 +274,11 @@ class SdlHost : public Host {
   }
 
   void Present() {
-    presentedGeneration_ = Ega().generation;
+    presentedGeneration_ = FrameGeneration();
     presentedPointer_ = PointerToPresent();
-    PointerPosition(presentedX_, presentedY_);
+    PointerView p = ViewPointer();
+    presentedX_ = p.x;
+    presentedY_ = p.y;
     dirty_ = false;
     ComposeFrame(pixels_.data(), presentedPointer_, presentedX_, presentedY_);
     SDL_UpdateTexture(frame_, nullptr, pixels_.data(), SCREEN_WIDTH * sizeof(uint32_t));
@@ -320,11 +314,6 @@ class SdlHost : public Host {
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
     return scaled_;
-  }
-
-  void PointerPosition(int& x, int& y) const {
-    int buttons;
-    MousePeek(x, y, buttons);
   }
 
   void ToggleFullscreen() {
@@ -399,17 +388,16 @@ class SdlHost : public Host {
   }
 
   void LeftButton(bool down) {
-    int x, y, buttons;
-    MousePeek(x, y, buttons);
-    if (((buttons & MOUSE_LEFT_DOWN) != 0) == down) return;
+    PointerView p = ViewPointer();
+    if (((p.buttons & MOUSE_LEFT_DOWN) != 0) == down) return;
     MouseButton(MOUSE_LEFT, down);
     buttonUnseen_ = true;
     buttonChangedAt_ = NowUs();
     if (down) {
       pressAt_ = buttonChangedAt_;
-      pressX_ = x;
-      pressY_ = y;
-      pressGeneration_ = Ega().generation;
+      pressX_ = p.x;
+      pressY_ = p.y;
+      pressGeneration_ = FrameGeneration();
       repeating_ = false;
     }
   }

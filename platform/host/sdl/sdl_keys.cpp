@@ -1,6 +1,6 @@
 #include "platform/host/sdl/sdl_keys.h"
 
-#include "platform/keyboard.h"
+#include "platform/host/host_api.h"
 
 namespace pc {
 namespace {

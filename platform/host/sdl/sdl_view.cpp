@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ega.h"
+#include "platform/host/host_api.h"
 
 namespace pc {
 

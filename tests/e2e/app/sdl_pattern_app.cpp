@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "platform/graph.h"
+#include "platform/host/host_api.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"

@@ -1,0 +1,157 @@
+// The seam between the virtual PC and the real machine: everything a host
+// may call on the virtual PC, and the Host interface the virtual PC calls.
+// A host (the desktop window, the scripted runner, a web page) is written
+// against this header alone, with two pure helpers beside it:
+// platform/bios_keys.h (keys to BIOS buffer entries) and platform/cp866.h
+// (code page 866 <-> UTF-8).
+//
+// Polling. The program is a single-threaded polling program of its time: it
+// asks the keyboard and the mouse whether there is input, over and over. The
+// virtual PC calls the host only from inside its own services, on the
+// program's thread, and only these ways:
+//   - Host::Poll(kind) as a polling service begins and Host::PollResult(kind,
+//     found) right after it looked: KeyPressed, each turn of a ReadKey that
+//     waits, and the mouse queries (services 3, 5, 6, 0Bh);
+//   - Host::Delay from Delay, Host::TimeOfDayHundredths from the clock;
+//   - Host::GraphicsStarted from InitGraph, Host::TextModeRestored from
+//     RestoreCrtMode.
+// The host changes what the program sees (keys, the flag byte, the pointer,
+// the buttons) only inside Poll, PollResult and Delay: between two of those
+// calls the program's input holds still. It may read the viewers and present
+// inside any of its members. Nothing touches the virtual PC from another
+// thread or from a signal handler: the stop signals only raise a flag, and
+// the host acts on it at its next call.
+//
+// Ending. The program ends only through Halt (or RunError), which runs the
+// exit hooks once and throws ProgramExit. Only entry points catch
+// ProgramExit (main, RunHeadless, a test's driver) and turn it into the exit
+// code. A host that ends the program (its window closed, a stop signal, a
+// failed screenshot) calls Halt from inside one of its members and lets the
+// exception pass through the program. Nothing catches (...), which would
+// swallow the exit.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/keyboard_flags.h"
+#include "platform/mouse_buttons.h"
+#include "platform/screen_size.h"
+#include "platform/system.h"
+
+namespace pc {
+
+// ---- What the virtual PC calls ---------------------------------------------
+
+// Which polling service is looking.
+enum class PollKind : uint8_t {
+  Keyboard,  // KeyPressed, and each turn of a waiting ReadKey
+  Mouse,     // mouse services 3, 5, 6, 0Bh
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Polling: one Poll, then one PollResult, per look of a polling service.
+  // Poll takes pending events into the keyboard buffer and the mouse state
+  // and may present the visible page; it may also Halt. PollResult hears
+  // whether the look found input (a key waiting; for the mouse, the left
+  // button down): a look that found nothing may wait briefly for the next
+  // event, one that found a held button may pace the loop. Neither may
+  // call a polling service.
+  virtual void Poll(PollKind kind) = 0;
+  virtual void PollResult(PollKind kind, bool found) = 0;
+
+  // The time of day in hundredths since midnight (the clock's only source).
+  virtual uint32_t TimeOfDayHundredths() = 0;
+  // The program's Delay(ms): lets that much time pass. The host may take
+  // events and present meanwhile, as at a poll.
+  virtual void Delay(unsigned ms) = 0;
+
+  // InitGraph set the graphics mode: the picture appears (a window opens).
+  virtual void GraphicsStarted() = 0;
+  // RestoreCrtMode left it: the picture goes; text output follows.
+  virtual void TextModeRestored() = 0;
+};
+
+// The host the virtual PC calls from now on. nullptr: back to the built-in
+// one (nothing shown, no input ever, the real clock, Delay sleeps). The
+// entry point sets its host before the program runs and clears it after;
+// the host must live until then.
+void SetHost(Host* host);
+
+// ---- Setting the machine up (entry points and hosts, before the program) --
+
+// A real-mode program's heap.
+inline constexpr size_t DEFAULT_HEAP_BUDGET = 400 * 1024;
+// Replaces the heap with an empty one of `bytes`; blocks taken before are
+// gone. The program's memory decisions depend on it, so a host sets it once,
+// before the program starts.
+void SetHeapBudget(size_t bytes);
+
+// SIGINT and SIGTERM raise the stop flag (nothing more happens in the
+// handler); a host checks it at each of its calls and ends the program with
+// Halt(0).
+void InstallStopSignals();
+bool StopRequested();
+void ClearStopRequest();
+
+// The real machine's local time of day, in hundredths since midnight, for a
+// host's TimeOfDayHundredths.
+uint32_t LocalTimeOfDayHundredths();
+
+// ---- Keyboard -------------------------------------------------------------
+
+// One key press into the BIOS buffer (15 entries; a press into a full
+// buffer is lost, as it was). `character` 0 marks an extended key, read as
+// 0 then `scanCode`. `shiftKeys` (KBD_SHIFT_KEYS bits) are the modifiers
+// held at the press; they go into the flag byte when the program reads the
+// key, so it sees the state of that press.
+void PushKey(uint8_t character, uint8_t scanCode, uint8_t shiftKeys);
+// True when the program has read every key (both bytes of an extended one).
+bool KeyBufferEmpty();
+// An empty buffer and a clear flag byte.
+void ClearKeyboard();
+// The flag byte: GetKbdFlags / SetKbdFlags (platform/keyboard_flags.h), for
+// the locks; the shift keys come with each key as above.
+
+// ---- Mouse ----------------------------------------------------------------
+
+// Whether a mouse driver is installed (the program asks through service 0).
+// Setting it also resets the driver.
+void MouseSetPresent(bool present);
+bool MouseDriverPresent();
+// The pointer to screen pixel (x, y), clamped to the range the program set;
+// counts motion and reports the event to the program's handler.
+void MouseMoveTo(int x, int y);
+// MOUSE_LEFT or MOUSE_RIGHT down or up; counts presses and releases where
+// the pointer is. A button already in that state is left alone.
+void MouseButton(int button, bool down);
+
+// The pointer as a viewer sees it, without a poll.
+struct PointerView {
+  int x = 0, y = 0;    // screen pixels
+  int buttons = 0;     // MOUSE_LEFT_DOWN | MOUSE_RIGHT_DOWN
+  bool shown = false;  // a driver is there and the program shows its cursor
+};
+PointerView ViewPointer();
+
+// ---- The picture ----------------------------------------------------------
+
+// Bumped by every change a viewer could see (video memory, the palette, the
+// visible page, the mode); never runs backwards. Present when it differs
+// from the number of the frame presented last.
+uint64_t FrameGeneration();
+// The visible page as SCREEN_WIDTH * SCREEN_HEIGHT colour indices 0..15,
+// row by row.
+void RenderVisiblePage(uint8_t* out);
+// The adapter's 16 palette registers as 0xRRGGBB.
+std::array<uint32_t, 16> PaletteRgb();
+
+// ---- Ending the program ---------------------------------------------------
+
+// Halt(code) and ProgramExit (platform/system.h), as above.
+
+}  // namespace pc
