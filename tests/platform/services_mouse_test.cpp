@@ -57,6 +57,25 @@ TEST_F(Mouse, ShowAndHideDoNotNest) {
   EXPECT_TRUE(pc::MouseCursorShown());
 }
 
+// What a host draws: the pointer only while a driver is there to show it.
+TEST_F(Mouse, HostViewOfThePointerNeedsTheDriverAndTakesNoPoll) {
+  pc::MouseMoveTo(100, 50);
+  pc::MouseButton(pc::MOUSE_RIGHT, true);
+  pc::MouseShowCursor();
+  pc::PointerView p = pc::ViewPointer();
+  EXPECT_EQ(p.x, 100);
+  EXPECT_EQ(p.y, 50);
+  EXPECT_EQ(p.buttons, pc::MOUSE_RIGHT_DOWN);
+  EXPECT_TRUE(p.shown);
+  int count, x, y, buttons;
+  pc::MouseGetPress(pc::MOUSE_RIGHT, count, x, y, buttons);
+  EXPECT_EQ(count, 1) << "viewing took the press";
+
+  pc::MouseSetPresent(false);
+  pc::MouseShowCursor();
+  EXPECT_FALSE(pc::ViewPointer().shown);
+}
+
 TEST_F(Mouse, PressesAndReleasesAreCountedPerButtonWithTheirPlace) {
   pc::MouseMoveTo(100, 50);
   pc::MouseButton(pc::MOUSE_LEFT, true);
