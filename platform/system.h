@@ -6,6 +6,10 @@
 
 namespace pc {
 
+// The exit status of every fatal end (a fatal error, a data file missing or
+// rejected): a failure must not look like success.
+inline constexpr int EXIT_FATAL = 1;
+
 // Thrown by Halt; the entry point catches it and returns `code`.
 struct ProgramExit {
   int code;

@@ -11,11 +11,6 @@
 
 namespace pc {
 
-namespace {
-// A fatal end is a failure, so it must not report success.
-constexpr int EXIT_FATAL = 1;
-}  // namespace
-
 void LoadStrokedFont() {
   DosFile file;
   if (int error = Reset(file, STROKED_FONT_FILE_NAME); error != 0) RunError(error);

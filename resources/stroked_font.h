@@ -10,7 +10,7 @@ inline constexpr int STROKED_FONT_RUSS = 1;
 // Reads the font whole into a memory block that stays allocated for the run
 // and registers it. A file that cannot be opened or read is the run-time I/O
 // error; a font the graphics library rejects ends the program in text mode
-// with a message (exit code 1).
+// with a message (EXIT_FATAL).
 void LoadStrokedFont();
 
 }  // namespace pc

@@ -16,7 +16,7 @@ int main() {
     host = pc::MakeSdlHost();
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "bourse: %s\n", e.what());
-    return 1;
+    return pc::EXIT_FATAL;
   }
   pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
   pc::SetHost(host.get());

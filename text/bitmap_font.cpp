@@ -10,9 +10,6 @@
 
 namespace text {
 
-// A missing data file is a failure: it must not look like success.
-inline constexpr int MISSING_FONT_EXIT_STATUS = 1;
-
 BitmapFont& Font() {
   static BitmapFont font;
   return font;
@@ -27,7 +24,7 @@ void FontLoad(std::string_view fileName) {
   if (pc::Reset(f, fileName) != 0) {
     pc::RestoreCrtMode();
     pc::WriteLn(pc::Cp866("Файл не найден"));
-    pc::Halt(MISSING_FONT_EXIT_STATUS);
+    pc::Halt(pc::EXIT_FATAL);
   }
   BitmapFont& font = Font();
   font.size = pc::FileSize(f);

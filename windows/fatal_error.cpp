@@ -10,9 +10,6 @@
 
 namespace win {
 
-// Exit status of a fatal error: a failure must not look like success.
-inline constexpr int FATAL_EXIT_STATUS = 1;
-
 const std::string& WindowErrorText(int code) {
   static const std::array<std::string, 3> texts = {
       pc::Cp866("Ошибка в задании номера окна"),
@@ -31,7 +28,7 @@ void FatalError(int code, std::string_view text) {
     pc::WriteLn(WindowTitleLine(code));
     pc::WriteLn("");
   }
-  pc::Halt(FATAL_EXIT_STATUS);
+  pc::Halt(pc::EXIT_FATAL);
 }
 
 void FatalBadWindow() {

@@ -32,7 +32,6 @@ inline constexpr uint64_t UNSEEN_LIMIT_US = 250000;
 inline constexpr int DEFAULT_REFRESH_HZ = 60;
 inline constexpr uint64_t POINTER_SETTLE_US = 50000;
 inline constexpr int TITLE_BAR_ROOM = 48;  // pixels, with room to spare
-inline constexpr int EXIT_NO_WINDOW = 1;
 
 // Microseconds of a steady clock: SDL's millisecond ticks are truncated, so
 // a wait measured in them can come up short.
@@ -108,7 +107,7 @@ class SdlHost : public Host {
     if (!frame_) {
       std::fprintf(stderr, "bourse: cannot open the window: %s\n", SDL_GetError());
       CloseWindow();
-      Halt(EXIT_NO_WINDOW);
+      Halt(EXIT_FATAL);
     }
     SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
     SDL_RendererInfo info;
