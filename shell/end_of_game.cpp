@@ -70,12 +70,6 @@ void RemoveQuestion() {
                      columns);
 }
 
-uint8_t ReadAnswer() {
-  const uint8_t key = pc::ReadKey();
-  if (key == 0) pc::ReadKey();  // an extended key's scan code goes with it
-  return key;
-}
-
 void DrawReportBox() {
   for (const FilledBox& b : REPORT_FILLS) {
     pc::SetFillStyle(pc::SOLID_FILL, b.colour);
@@ -135,7 +129,7 @@ bool AskQuit() {
   pc::SetTextStyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
   DrawText(386, 327, question, QUESTION_TEXT);
   DrawText(435, 339, choices, QUESTION_TEXT);
-  const uint8_t answer = ReadAnswer();
+  const uint8_t answer = pc::ReadWholeKey().character;
   RemoveQuestion();
   for (uint8_t yes : YES_KEYS) {
     if (answer == yes) return true;

@@ -117,7 +117,7 @@ void InputPass() {
 void DismissOffers() {
   if (!win::InputWaiting()) return;
   win::CloseCurrentWindow();
-  if (pc::KeyPressed() && pc::ReadKey() == 0) pc::ReadKey();
+  if (pc::KeyPressed()) pc::ReadWholeKey();
 }
 
 void IdlePass() {

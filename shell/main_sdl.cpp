@@ -4,7 +4,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/heap.h"
 #include "platform/host/host_api.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/system.h"

@@ -99,7 +99,7 @@ void OffersCommand(const MenuCommand& c) {
   do {
     ClockTick();
   } while (!win::InputWaiting());
-  if (pc::KeyPressed() && pc::ReadKey() == 0) pc::ReadKey();
+  if (pc::KeyPressed()) pc::ReadWholeKey();
   win::CloseCurrentWindow();
 }
 

@@ -28,11 +28,6 @@ namespace {
 constexpr char TITLE_PICTURE[] = "birdga.pic";
 constexpr char EXCHANGE_PICTURE[] = "exch.pic";
 
-// A whole key: an extended key's scan code goes with it.
-void ReadWholeKey() {
-  if (pc::ReadKey() == 0) pc::ReadKey();
-}
-
 void ShowTitle() {
   uint8_t status = 0;
   pc::SetActivePage(1);
@@ -81,7 +76,7 @@ void StartUp() {
   pc::SetFirstPalette();
   ShowTitle();
 
-  ReadWholeKey();
+  pc::ReadWholeKey();
 
   win::ClearWindowSlots(win::WIN_FIRST, win::WIN_LAST);
   pc::LoadStrokedFont();

@@ -28,6 +28,21 @@ TEST_F(Keyboard, ExtendedKeyIsZeroThenScanCodeFromOneEntry) {
   EXPECT_TRUE(pc::KeyBufferEmpty());
 }
 
+TEST_F(Keyboard, WholeKeyTakesAnExtendedKeysScanCodeAndNothingMore) {
+  pc::PushKey(0, 59, 0);
+  pc::PushKey('a', 30, 0);
+  pc::PushKey(0, 72, 0);
+  const pc::WholeKey f1 = pc::ReadWholeKey();
+  EXPECT_EQ(f1.character, 0);
+  EXPECT_EQ(f1.scanCode, 59);
+  const pc::WholeKey a = pc::ReadWholeKey();
+  EXPECT_EQ(a.character, 'a');
+  EXPECT_EQ(a.scanCode, 0);
+  EXPECT_EQ(pc::ReadKey(), 0);  // the next key is left whole
+  EXPECT_EQ(pc::ReadKey(), 72);
+  EXPECT_TRUE(pc::KeyBufferEmpty());
+}
+
 TEST_F(Keyboard, ReadingAnEntryPutsItsShiftKeysIntoTheFlagByte) {
   pc::SetKbdFlags(pc::KBD_SCROLL_LOCK | pc::KBD_ALT);
   pc::PushKey(0, 15, pc::KBD_LEFT_SHIFT);
