@@ -1,0 +1,20 @@
+#include "platform/machine_reset.h"
+
+#include "platform/ega.h"
+#include "platform/graph.h"
+#include "platform/host/host_api.h"
+#include "platform/system.h"
+
+namespace pc {
+
+void ResetMachine() {
+  ResetEga();
+  ResetGraph();
+  ClearKeyboard();
+  MouseSetPresent(false);
+  SetHeapBudget(DEFAULT_HEAP_BUDGET);
+  ClearExitHooks();
+  ClearStopRequest();
+}
+
+}  // namespace pc
