@@ -20,6 +20,10 @@ MouseEvent LastMouseEvent() {
   return lastEvent;
 }
 
+void ClearLastMouseEvent() {
+  lastEvent = MouseEvent{};
+}
+
 void StartGraphics() {
   InitGraph();
   MouseReset();

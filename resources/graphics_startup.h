@@ -17,6 +17,8 @@ struct MouseEvent {
   int x = 0, y = 0;
 };
 MouseEvent LastMouseEvent();
+// No event recorded, as before the handler is installed.
+void ClearLastMouseEvent();
 
 // EGA 640x350 with 16 colours (the result is not examined), the mouse driver
 // reset again for the new mode, its range set to the screen and the event

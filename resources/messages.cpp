@@ -20,9 +20,13 @@ void ClearMessageFlag() {
   messageFlag = false;
 }
 
-void ReadMessages(std::string_view fileName, uint8_t& status) {
+void ResetMessages() {
   for (std::string& line : MessageLines) line.clear();
   ClearMessageFlag();
+}
+
+void ReadMessages(std::string_view fileName, uint8_t& status) {
+  ResetMessages();
   DosFile file;
   if (ResetText(file, fileName) != 0) {
     status = MESSAGES_CANNOT_READ;

@@ -26,6 +26,8 @@ extern std::array<std::string, MESSAGE_LINE_COUNT + 1> MessageLines;
 
 // Fills MessageLines from the file. Lines read before a failure stay.
 void ReadMessages(std::string_view fileName, uint8_t& status);
+// Every line empty and the flag clear, as before the file is read.
+void ResetMessages();
 
 // The message-line flag: set when the file was read to its end without
 // error. The fatal-error report prints message lines only while it is set;

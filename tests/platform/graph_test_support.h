@@ -11,6 +11,7 @@
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/host/host_api.h"
+#include "platform/machine_reset.h"
 #include "services_fake_host.h"
 
 namespace gfxtest {
@@ -51,8 +52,7 @@ class GraphTest : public ::testing::Test {
  protected:
   void SetUp() override {
     pc::SetHost(&host);
-    pc::ResetEga();
-    pc::ResetGraph();
+    pc::ResetMachine();
     pc::InitGraph();
   }
   void TearDown() override {

@@ -15,6 +15,7 @@
 #include "platform/host/host_api.h"
 #include "platform/host/sdl/sdl_view.h"
 #include "platform/keyboard.h"
+#include "platform/machine_reset.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
 
@@ -27,8 +28,7 @@ class SdlHost : public ::testing::Test {
     // The software renderer: no GL libraries loaded and unloaded in tests.
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    pc::ClearKeyboard();
-    pc::ClearExitHooks();
+    pc::ResetMachine();
     try {
       host_ = pc::MakeSdlHost();
     } catch (const std::exception& e) {
@@ -42,8 +42,7 @@ class SdlHost : public ::testing::Test {
   void TearDown() override {
     pc::SetHost(nullptr);
     host_.reset();
-    pc::ClearKeyboard();
-    pc::MouseSetPresent(false);
+    pc::ResetMachine();
   }
 
   void Key(SDL_Keycode sym, uint16_t mod = KMOD_NONE, const char* text = nullptr) {

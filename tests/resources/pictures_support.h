@@ -10,6 +10,7 @@
 #include "platform/graph.h"
 #include "platform/heap.h"
 #include "platform/host/host_api.h"
+#include "platform/machine_reset.h"
 #include "resources/picture.h"
 
 inline std::string PicFile(const std::vector<uint8_t>& runs) {
@@ -27,9 +28,8 @@ inline uint8_t& PageByte(int page, uint32_t k) {
 
 // A fresh adapter in graphics mode and a fresh heap of the usual size.
 inline void FreshMachine() {
-  pc::ResetEga();
+  pc::ResetMachine();
   pc::InitGraph();
-  pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
 }
 
 inline void FillPlanes(uint8_t value) {

@@ -7,16 +7,16 @@
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/heap.h"
-#include "platform/host/host_api.h"
+#include "platform/machine_reset.h"
 #include "resources/messages.h"
 #include "resources/upper_glyphs.h"
 #include "shell/board_geometry.h"
 #include "shell/calendar.h"
 #include "shell/number_text.h"
+#include "shell/program_reset.h"
 #include "shell/shell_state.h"
 #include "shell/trade_hit_rects.h"
 #include "shell/trading_panel.h"
-#include "shell/window_hooks.h"
 #include "windows/window_manager.h"
 
 namespace {
@@ -26,13 +26,10 @@ using shell::Game;
 class BoardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
-    pc::ResetEga();
+    pc::ResetMachine();
+    shell::ResetProgram();
     pc::InitGraph();
     pc::InstallUpperGlyphs();
-    shell::ResetShell();
-    win::ResetWindows();
-    shell::InstallWindowHooks();
     game::NewGame(Game(), shell::GameMarket());
     game::StartMarket(Game(), shell::GameMarket());
     // Titles do not matter here; without message.txt in the working

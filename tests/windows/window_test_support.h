@@ -18,6 +18,7 @@
 #include "platform/heap.h"
 #include "platform/host/host_api.h"
 #include "platform/keyboard.h"
+#include "platform/machine_reset.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
 #include "text/bitmap_font.h"
@@ -127,12 +128,8 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     pc::SetHost(&host);
-    pc::ResetEga();
+    pc::ResetMachine();
     pc::InitGraph();
-    pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
-    pc::ClearKeyboard();
-    pc::MouseSetPresent(false);
-    pc::ClearExitHooks();
     text::ResetFont();
     win::ResetWindows();
     win::ResetInput();

@@ -1,0 +1,28 @@
+#include "shell/program_reset.h"
+
+#include "charts/chart_values.h"
+#include "resources/graphics_startup.h"
+#include "resources/messages.h"
+#include "shell/shell_state.h"
+#include "shell/trade_hit_rects.h"
+#include "text/bitmap_font.h"
+#include "text/text_draw.h"
+#include "windows/input_state.h"
+#include "windows/window_manager.h"
+
+namespace shell {
+
+void ResetProgram() {
+  pc::ResetMessages();
+  pc::ClearLastMouseEvent();
+  text::ResetFont();
+  text::ClearColourSpan();
+  win::ResetWindows();
+  win::ResetInput();
+  charts::chartValues = {};
+  TradeHitRects = {};
+  // Last: it binds the fresh game record to the fresh window manager.
+  ResetShell();
+}
+
+}  // namespace shell
