@@ -101,9 +101,9 @@ TEST_F(EgaTest, PutPixelOfGetPixelRestoresTheDefaultState) {
 
 TEST_F(EgaTest, GenerationMovesWithWhatAViewerCanSeeOnly) {
   auto changes = [](auto action) {
-    const uint64_t before = pc::Ega().generation;
+    const uint64_t before = pc::FrameGeneration();
     action();
-    return pc::Ega().generation != before;
+    return pc::FrameGeneration() != before;
   };
   std::vector<uint8_t> pixels(pc::SCREEN_WIDTH * pc::SCREEN_HEIGHT);
   EXPECT_TRUE(changes([] { pc::VideoWrite(pc::SEG_PAGE0, 0, 1); }));
