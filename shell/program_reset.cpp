@@ -6,7 +6,7 @@
 #include "shell/shell_state.h"
 #include "shell/trade_hit_rects.h"
 #include "text/bitmap_font.h"
-#include "text/text_draw.h"
+#include "text/text_line.h"
 #include "windows/input_state.h"
 #include "windows/window_manager.h"
 
