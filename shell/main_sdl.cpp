@@ -1,15 +1,26 @@
-// bourse: the game in a desktop window, with its data files in the current
-// directory.
+// bourse: the game in a desktop window, run in its data directory (the
+// current directory when it has none of its own).
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
 #include "platform/host/host_api.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/system.h"
+#include "shell/game_data.h"
 #include "shell/main_loop.h"
 
 int main() {
+  if (const std::filesystem::path data = shell::FindGameData();
+      !data.empty() && chdir(data.c_str()) != 0) {
+    std::fprintf(stderr, "bourse: cannot enter the data directory %s: %s\n", data.c_str(),
+                 std::strerror(errno));
+    return 1;
+  }
   std::unique_ptr<pc::Host> host;
   try {
     host = pc::MakeSdlHost();
