@@ -1,9 +1,10 @@
 // The real game in a desktop window (on a private X server): past the title
 // with a key, the exchange board scaled into the window, closed by the
-// window's close request.
+// window's close request; from the build and as installed.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -65,15 +66,17 @@ bool ShowsBoard(const WindowImage& image) {
          Share(image, 105, 326, 210, 341, LIGHT_CYAN) > 0.5;  // the month bar
 }
 
-TEST(BourseWindow, TitleKeyBoardAndClose) {
+// `program` started in an empty directory: the title until a key, the board,
+// then the close request; it leaves no temporary file in `data`, where it
+// must have found its data files by itself.
+void TitleKeyBoardAndClose(const fs::path& program, const fs::path& data) {
   XSession x;
   if (!x.ok()) GTEST_SKIP() << "Xvfb did not start";
   const fs::path dir =
       fs::temp_directory_path() / ("bourse-e2e-" + std::to_string(std::random_device{}()));
   fs::create_directories(dir);
-  fs::copy(BOURSE_DATA_DIR, dir, fs::copy_options::recursive);
 
-  x.Launch(fs::path(BOURSE_BINARY_DIR) / "bourse", dir);
+  x.Launch(program, dir);
   const Window w = x.WaitForWindow(20);
   ASSERT_NE(w, 0u) << "no window appeared";
   // The title waits for a key: give it time to show, then it must still wait.
@@ -90,10 +93,24 @@ TEST(BourseWindow, TitleKeyBoardAndClose) {
 
   x.RequestClose(w);
   EXPECT_EQ(x.WaitForExit(20), 0);
-  for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+  for (const fs::directory_entry& e : fs::directory_iterator(data)) {
     EXPECT_NE(e.path().extension(), ".trm") << e.path();
   }
   fs::remove_all(dir);
+}
+
+TEST(BourseWindow, TitleKeyBoardAndClose) {
+  TitleKeyBoardAndClose(fs::path(BOURSE_BINARY_DIR) / "bourse", BOURSE_DATA_DIR);
+}
+
+TEST(BourseWindow, InstalledGameFindsItsData) {
+  const fs::path prefix =
+      fs::temp_directory_path() / ("bourse-e2e-prefix-" + std::to_string(std::random_device{}()));
+  const std::string install = std::string("'") + CMAKE_COMMAND + "' --install '" +
+                              BOURSE_BINARY_DIR + "' --prefix '" + prefix.string() + "' >/dev/null";
+  ASSERT_EQ(std::system(install.c_str()), 0) << install;
+  TitleKeyBoardAndClose(prefix / "bin/bourse", prefix / "share/bourse");
+  fs::remove_all(prefix);
 }
 
 }  // namespace
