@@ -28,6 +28,14 @@ int ChannelValue(unsigned long pixel, unsigned long mask) {
   return static_cast<int>(((pixel & mask) >> shift) * 255 / max);
 }
 
+// A window may go between finding it and asking about it (a program's
+// start-up makes and destroys windows); Xlib's own handler would end the
+// test there and leave the server and the program running. The call that
+// failed reports it instead.
+int IgnoreXError(Display*, XErrorEvent*) {
+  return 0;
+}
+
 }  // namespace
 
 XSession::XSession() {
@@ -48,6 +56,7 @@ XSession::XSession() {
   close(fds[0]);
   if (number.empty()) return;
   name_ = ":" + number;
+  XSetErrorHandler(IgnoreXError);
   for (int i = 0; i < 50 && display_ == nullptr; ++i) {
     display_ = XOpenDisplay(name_.c_str());
     if (!display_) Sleep(100);
