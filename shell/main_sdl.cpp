@@ -1,5 +1,6 @@
-// bourse: the game in a desktop window, run in its data directory (the
-// current directory when it has none of its own).
+// bourse: the game in a desktop window, run in the current directory when it
+// holds the game's data, else in the data directory of its installation (or
+// build), else in the current directory all the same.
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,7 +16,8 @@
 #include "shell/main_loop.h"
 
 int main() {
-  if (const std::filesystem::path data = shell::FindGameData();
+  if (const std::filesystem::path data =
+          shell::CurrentDirectoryHoldsGameData() ? std::filesystem::path() : shell::FindGameData();
       !data.empty() && chdir(data.c_str()) != 0) {
     std::fprintf(stderr, "bourse: cannot enter the data directory %s: %s\n", data.c_str(),
                  std::strerror(errno));
