@@ -1,11 +1,14 @@
 #include "platform/dos_file.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include "platform/system.h"
 
@@ -72,15 +75,53 @@ std::string FindIgnoringCase(const std::string& path) {
   return found;
 }
 
-std::FILE* OpenExisting(const std::string& path, const char* mode) {
-  std::FILE* f = std::fopen(path.c_str(), mode);
-  if (f || errno != ENOENT) return f;
-  std::string other = FindIgnoringCase(path);
-  if (other == path) {
-    errno = ENOENT;
+// Opens `path` as a data file: only a regular file will do. The open itself
+// must not wait (a FIFO would block it until a writer came), so it is made
+// non-blocking and the type is checked on the open descriptor. Returns the
+// stream, or nullptr with the DOS error in `error`.
+std::FILE* OpenRegular(const std::string& path, int flags, const char* mode, int& error) {
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    error = DosError(errno, path);
     return nullptr;
   }
-  return std::fopen(other.c_str(), mode);
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) ? DOS_ACCESS_DENIED : DOS_FILE_NOT_FOUND;
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* f =
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 ? fdopen(fd, mode) : nullptr;
+  if (!f) {
+    error = DosError(errno, path);
+    ::close(fd);
+  }
+  return f;
+}
+
+std::FILE* OpenExisting(const std::string& path, int flags, const char* mode, int& error) {
+  std::FILE* f = OpenRegular(path, flags, mode, error);
+  if (f || error != DOS_FILE_NOT_FOUND) return f;
+  const std::string other = FindIgnoringCase(path);
+  return other == path ? nullptr : OpenRegular(other, flags, mode, error);
+}
+
+// A file that must not exist yet, not even as a symbolic link, readable by
+// its owner alone: no one else's file can be taken over through its name.
+std::FILE* CreateExclusive(const std::string& path, int& error) {
+  const int fd =
+      ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) {
+    error = errno == EEXIST || errno == ELOOP ? DOS_FILE_EXISTS : DosError(errno, path);
+    return nullptr;
+  }
+  std::FILE* f = fdopen(fd, "w+b");
+  if (!f) {
+    error = DosError(errno, path);
+    ::close(fd);
+  }
+  return f;
 }
 
 void CloseQuietly(DosFile& f) {
@@ -88,28 +129,38 @@ void CloseQuietly(DosFile& f) {
   f = DosFile{};
 }
 
-int Open(DosFile& f, std::string_view pathView, bool text, bool create) {
+enum class OpenAs { Existing, Text, Created, New };
+
+int Open(DosFile& f, std::string_view pathView, OpenAs how) {
   CloseQuietly(f);
   std::string path(pathView);
   if (IsDirectory(path)) return DOS_ACCESS_DENIED;
   std::FILE* handle = nullptr;
-  bool writable = !text;
-  if (create) {
-    handle = std::fopen(path.c_str(), "w+b");
-  } else if (text) {
-    handle = OpenExisting(path, "rb");
-  } else {
-    handle = OpenExisting(path, "r+b");
-    // A file we may only read (an installed data file) still opens for reading.
-    if (!handle && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-      handle = OpenExisting(path, "rb");
-      writable = false;
-    }
+  int error = 0;
+  bool writable = how != OpenAs::Text;
+  switch (how) {
+    case OpenAs::Created:
+      handle = OpenRegular(path, O_RDWR | O_CREAT | O_TRUNC, "w+b", error);
+      break;
+    case OpenAs::New:
+      handle = CreateExclusive(path, error);
+      break;
+    case OpenAs::Text:
+      handle = OpenExisting(path, O_RDONLY, "rb", error);
+      break;
+    case OpenAs::Existing:
+      handle = OpenExisting(path, O_RDWR, "r+b", error);
+      // A file we may only read (an installed data file) still opens for reading.
+      if (!handle && error == DOS_ACCESS_DENIED) {
+        handle = OpenExisting(path, O_RDONLY, "rb", error);
+        writable = false;
+      }
+      break;
   }
-  if (!handle) return DosError(errno, path);
+  if (!handle) return error;
   f.handle = handle;
   f.path = path;
-  f.text = text;
+  f.text = how == OpenAs::Text;
   f.forInput = true;
   f.forOutput = writable;
   return 0;
@@ -127,52 +178,56 @@ void Switch(DosFile& f, uint8_t access) {
 
 long Tell(DosFile& f) {
   long position = std::ftell(f.handle);
-  if (position < 0) RunError(DOS_DISK_READ_ERROR);
+  if (position < 0) RunError(DOS_DISK_READ_ERROR, f.path);
   return position;
 }
 
 }  // namespace
 
 int Reset(DosFile& f, std::string_view path) {
-  return Open(f, path, false, false);
+  return Open(f, path, OpenAs::Existing);
 }
 
 int Rewrite(DosFile& f, std::string_view path) {
-  return Open(f, path, false, true);
+  return Open(f, path, OpenAs::Created);
+}
+
+int RewriteNew(DosFile& f, std::string_view path) {
+  return Open(f, path, OpenAs::New);
 }
 
 int ResetText(DosFile& f, std::string_view path) {
-  return Open(f, path, true, false);
+  return Open(f, path, OpenAs::Text);
 }
 
 void BlockRead(DosFile& f, void* buffer, size_t count, size_t* result) {
   RequireOpen(f);
-  if (!f.forInput) RunError(DOS_NOT_OPEN_FOR_INPUT);
+  if (!f.forInput) RunError(DOS_NOT_OPEN_FOR_INPUT, f.path);
   Switch(f, ACCESS_READ);
   size_t n = count ? std::fread(buffer, 1, count, f.handle) : 0;
   if (result) {
     *result = n;
   } else if (n < count) {
-    RunError(DOS_DISK_READ_ERROR);
+    RunError(DOS_DISK_READ_ERROR, f.path);
   }
 }
 
 void BlockWrite(DosFile& f, const void* buffer, size_t count, size_t* result) {
   RequireOpen(f);
-  if (!f.forOutput) RunError(DOS_NOT_OPEN_FOR_OUTPUT);
+  if (!f.forOutput) RunError(DOS_NOT_OPEN_FOR_OUTPUT, f.path);
   Switch(f, ACCESS_WRITE);
   size_t n = count ? std::fwrite(buffer, 1, count, f.handle) : 0;
   if (result) {
     *result = n;
   } else if (n < count) {
-    RunError(DOS_DISK_WRITE_ERROR);
+    RunError(DOS_DISK_WRITE_ERROR, f.path);
   }
 }
 
 void Seek(DosFile& f, uint32_t position) {
   RequireOpen(f);
   if (std::fseek(f.handle, static_cast<long>(position), SEEK_SET) != 0) {
-    RunError(DOS_DISK_READ_ERROR);
+    RunError(DOS_DISK_READ_ERROR, f.path);
   }
   f.lastAccess = 0;
 }
@@ -180,9 +235,9 @@ void Seek(DosFile& f, uint32_t position) {
 uint32_t FileSize(DosFile& f) {
   RequireOpen(f);
   long position = Tell(f);
-  if (std::fseek(f.handle, 0, SEEK_END) != 0) RunError(DOS_DISK_READ_ERROR);
+  if (std::fseek(f.handle, 0, SEEK_END) != 0) RunError(DOS_DISK_READ_ERROR, f.path);
   long size = Tell(f);
-  if (std::fseek(f.handle, position, SEEK_SET) != 0) RunError(DOS_DISK_READ_ERROR);
+  if (std::fseek(f.handle, position, SEEK_SET) != 0) RunError(DOS_DISK_READ_ERROR, f.path);
   f.lastAccess = 0;
   return static_cast<uint32_t>(size);
 }
@@ -194,10 +249,11 @@ uint32_t FilePos(DosFile& f) {
 
 void Close(DosFile& f) {
   RequireOpen(f);
-  bool output = f.forOutput;
-  int rc = std::fclose(f.handle);
+  const bool output = f.forOutput;
+  const std::string path = std::move(f.path);
+  const int rc = std::fclose(f.handle);
   f = DosFile{};
-  if (rc != 0) RunError(output ? DOS_DISK_WRITE_ERROR : DOS_DISK_READ_ERROR);
+  if (rc != 0) RunError(output ? DOS_DISK_WRITE_ERROR : DOS_DISK_READ_ERROR, path);
 }
 
 bool Eof(DosFile& f) {
@@ -206,7 +262,7 @@ bool Eof(DosFile& f) {
   Switch(f, ACCESS_READ);
   int c = std::getc(f.handle);
   if (c == EOF) {
-    if (std::ferror(f.handle)) RunError(DOS_DISK_READ_ERROR);
+    if (std::ferror(f.handle)) RunError(DOS_DISK_READ_ERROR, f.path);
     return true;
   }
   std::ungetc(c, f.handle);

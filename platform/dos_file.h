@@ -1,6 +1,8 @@
 // DOS-style files. Opening and erasing report a DOS error number (IOResult);
 // a failure on a file that is already open is a run-time I/O error, as the
 // original run time made it, unless the caller asks for the result itself.
+// Only regular files open: a directory is "access denied", anything else (a
+// FIFO, a device) "file not found", and the open never waits on it.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +18,7 @@ inline constexpr int DOS_PATH_NOT_FOUND = 3;
 inline constexpr int DOS_TOO_MANY_FILES = 4;
 inline constexpr int DOS_ACCESS_DENIED = 5;
 inline constexpr int DOS_INVALID_HANDLE = 6;
+inline constexpr int DOS_FILE_EXISTS = 80;
 inline constexpr int DOS_DISK_READ_ERROR = 100;
 inline constexpr int DOS_DISK_WRITE_ERROR = 101;
 inline constexpr int DOS_FILE_NOT_ASSIGNED = 102;
@@ -36,11 +39,15 @@ struct DosFile {
 // Byte files. Return 0 or the DOS error number.
 int Reset(DosFile& f, std::string_view path);    // existing file, read and write
 int Rewrite(DosFile& f, std::string_view path);  // created or truncated
+// Created, and only if nothing of that name exists, not even a symbolic link
+// (DOS_FILE_EXISTS); readable and writable by its owner alone.
+int RewriteNew(DosFile& f, std::string_view path);
 // Text files, read line by line.
 int ResetText(DosFile& f, std::string_view path);
 
 // With `result` given, a short read or write is reported there (0..count);
-// without it, it is run-time error 100 / 101.
+// without it, it is run-time error 100 / 101. Every run-time error of an
+// open file names it in the report.
 void BlockRead(DosFile& f, void* buffer, size_t count, size_t* result = nullptr);
 void BlockWrite(DosFile& f, const void* buffer, size_t count, size_t* result = nullptr);
 void Seek(DosFile& f, uint32_t position);

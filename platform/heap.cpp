@@ -58,7 +58,7 @@ void SetHeapBudget(size_t bytes) {
   current = std::make_unique<Heap>(bytes);
 }
 
-void* GetMem(size_t size) {
+void* GetMem(size_t size, std::string_view forFile) {
   Heap& h = Current();
   // A request for nothing gets a place that holds nothing.
   static uint8_t nothing;
@@ -73,7 +73,7 @@ void* GetMem(size_t size) {
     BOURSE_UNPOISON(block, need);
     return block;
   }
-  RunError(RUN_ERROR_HEAP_OVERFLOW);
+  RunError(RUN_ERROR_HEAP_OVERFLOW, forFile);
 }
 
 void FreeMem(void* block, size_t size) {

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace pc {
 
-// A block of `size` bytes; heap overflow is run-time error 203.
-void* GetMem(size_t size);
+// A block of `size` bytes; heap overflow is run-time error 203. A block for
+// a file's contents names that file in the report.
+void* GetMem(size_t size, std::string_view forFile = {});
 void FreeMem(void* block, size_t size);
 size_t MemAvail();  // total free bytes
 size_t MaxAvail();  // largest free block

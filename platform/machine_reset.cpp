@@ -4,6 +4,7 @@
 #include "platform/graph.h"
 #include "platform/host/host_api.h"
 #include "platform/system.h"
+#include "platform/temp_directory.h"
 
 namespace pc {
 
@@ -14,6 +15,7 @@ void ResetMachine() {
   MouseSetPresent(false);
   SetHeapBudget(DEFAULT_HEAP_BUDGET);
   ClearExitHooks();
+  RemoveTempDirectory();
   ClearStopRequest();
 }
 

@@ -1,14 +1,31 @@
+#include <unistd.h>
+
 #include <csignal>
 
 #include "platform/host/host_api.h"
+#include "platform/temp_directory.h"
 
 namespace pc {
 namespace {
 
-volatile std::sig_atomic_t stopRequested = 0;
+// 128 + n: the shell's own way of telling that signal n ended a program.
+constexpr int SIGNAL_EXIT_BASE = 128;
 
-void OnStopSignal(int) {
-  stopRequested = 1;
+constexpr int STOP_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2};
+
+// The first stop signal, 0 while there is none.
+volatile std::sig_atomic_t stopSignal = 0;
+
+// The first signal only asks: the host ends the program at its next call,
+// through the exit hooks. A second one means that did not happen (the
+// program is stuck, or its way out is): the files go and the program ends
+// here, with nothing but what a signal handler may do.
+void OnStopSignal(int n) {
+  if (stopSignal != 0) {
+    RemoveTempDirectoryFromSignal();
+    _exit(SIGNAL_EXIT_BASE + n);
+  }
+  stopSignal = n;
 }
 
 }  // namespace
@@ -17,16 +34,30 @@ void InstallStopSignals() {
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  // One handler at a time: a second signal comes after the first has been
+  // noted, and so ends the program.
+  for (int n : STOP_SIGNALS) sigaddset(&action.sa_mask, n);
+  for (int n : STOP_SIGNALS) {
+    // A signal the caller has us ignore stays ignored (nohup, a background
+    // job's Ctrl+C).
+    struct sigaction old {};
+    if (sigaction(n, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    sigaction(n, &action, nullptr);
+  }
+  // A closed pipe is a failed write, reported where it happens.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool StopRequested() {
-  return stopRequested != 0;
+  return stopSignal != 0;
+}
+
+int StopExitCode() {
+  return stopSignal != 0 ? SIGNAL_EXIT_BASE + stopSignal : 0;
 }
 
 void ClearStopRequest() {
-  stopRequested = 0;
+  stopSignal = 0;
 }
 
 }  // namespace pc

@@ -29,9 +29,14 @@ void Halt(int code) {
   throw ProgramExit{code};
 }
 
-void RunError(int code) {
+void RunError(int code, std::string_view fileName) {
   std::fflush(stdout);
-  std::fprintf(stderr, "Runtime error %d\n", code);
+  if (fileName.empty()) {
+    std::fprintf(stderr, "Runtime error %d\n", code);
+  } else {
+    std::fprintf(stderr, "Runtime error %d: %.*s\n", code, static_cast<int>(fileName.size()),
+                 fileName.data());
+  }
   std::fflush(stderr);
   Halt(code);
 }

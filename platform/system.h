@@ -17,10 +17,11 @@ struct ProgramExit {
 
 // Runs the exit hooks (newest first, each once), then throws ProgramExit.
 [[noreturn]] void Halt(int code);
-// "Runtime error N" on stderr, then Halt(N).
-[[noreturn]] void RunError(int code);
+// "Runtime error N" on stderr, then Halt(N). With `fileName`, the report
+// names the file it was about: "Runtime error 101: win1.trm".
+[[noreturn]] void RunError(int code, std::string_view fileName = {});
 // Work for every way out: quit, fatal error, run-time error, window closed,
-// SIGINT, SIGTERM (e.g. erasing temporary files).
+// a stop signal (e.g. erasing temporary files).
 void AddExitHook(std::function<void()> hook);
 void ClearExitHooks();  // for tests
 

@@ -28,7 +28,7 @@ void FontLoad(std::string_view fileName) {
   }
   BitmapFont& font = Font();
   font.size = pc::FileSize(f);
-  font.glyphs = font.size > 0 ? static_cast<uint8_t*>(pc::GetMem(font.size)) : nullptr;
+  font.glyphs = font.size > 0 ? static_cast<uint8_t*>(pc::GetMem(font.size, fileName)) : nullptr;
   if (font.size > 0) pc::BlockRead(f, font.glyphs, font.size);
   pc::Close(f);
 }

@@ -26,10 +26,9 @@ struct WindowManager {
   std::array<WindowSlot, WINDOW_COUNT + 1> slots{};  // 1..11; 0 unused
   DefinedWindows defined;
   WindowStack stack;
-  int documentButton = 0;      // panel button (1..12) lit by WIN_DOCUMENT, 0 none
-  int16_t pickedLine = 1;      // the list line picked last (ListPickCommand)
-  WindowHooks hooks;           // installed by the program at start-up
-  bool exitHookAdded = false;  // erases the temporary files on every way out
+  int documentButton = 0;  // panel button (1..12) lit by WIN_DOCUMENT, 0 none
+  int16_t pickedLine = 1;  // the list line picked last (ListPickCommand)
+  WindowHooks hooks;       // installed by the program at start-up
 
   WindowSlot& slot(WindowId w) { return slots[w]; }
 };

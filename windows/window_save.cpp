@@ -1,8 +1,6 @@
 #include "windows/window_save.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "platform/dos_file.h"
@@ -10,6 +8,7 @@
 #include "platform/graph.h"
 #include "platform/heap.h"
 #include "platform/system.h"
+#include "platform/temp_directory.h"
 #include "text/adapter_reset.h"
 #include "windows/fatal_error.h"
 #include "windows/window_manager.h"
@@ -63,41 +62,17 @@ void RestoreFromBuffer(const WindowSlot& s, int y1, int y2, uint8_t*& buffer, ui
   size = 0;
 }
 
-void EraseOpenWindowFiles() {
-  for (WindowSlot& s : Windows().slots) {
-    if (!s.savedToFile) continue;
-    pc::Erase(s.saveFilePath);
-    s.savedToFile = false;
-  }
-}
-
-// The current directory, or the system's temporary directory where the
-// current directory is not writable.
+// A new file in the run's private directory, which also erases it on every
+// way out.
 void CreateTempFile(pc::DosFile& f, WindowSlot& s) {
   const std::string name = TempFileName(s.id);
-  int error = pc::Rewrite(f, name);
-  if (error == 0) {
-    s.saveFilePath = name;
-    return;
-  }
-  std::error_code ec;
-  const std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
-  if (!ec) {
-    const std::string path = (dir / name).string();
-    if (pc::Rewrite(f, path) == 0) {
-      s.saveFilePath = path;
-      return;
-    }
-  }
-  pc::RunError(error);
+  std::string path;
+  if (const int error = pc::TempFilePath(name, path); error != 0) pc::RunError(error, name);
+  if (const int error = pc::RewriteNew(f, path); error != 0) pc::RunError(error, path);
+  s.saveFilePath = path;
 }
 
 void SaveToFile(WindowSlot& s) {
-  WindowManager& m = Windows();
-  if (!m.exitHookAdded) {
-    pc::AddExitHook(EraseOpenWindowFiles);
-    m.exitHookAdded = true;
-  }
   pc::DosFile f;
   CreateTempFile(f, s);
   s.savedToFile = true;
@@ -113,7 +88,9 @@ void SaveToFile(WindowSlot& s) {
 void RestoreFromFile(WindowSlot& s) {
   s.savedToFile = false;
   pc::DosFile f;
-  if (const int error = pc::Reset(f, s.saveFilePath); error != 0) pc::RunError(error);
+  if (const int error = pc::Reset(f, s.saveFilePath); error != 0) {
+    pc::RunError(error, s.saveFilePath);
+  }
   const int w = SaveRowBytes(s);
   std::vector<uint8_t> row(static_cast<size_t>(w) * 4);
   for (int y = s.rect.y1; y <= s.rect.y2 + SHADOW; ++y) {
@@ -122,7 +99,9 @@ void RestoreFromFile(WindowSlot& s) {
   }
   text::ResetAdapter();
   pc::Close(f);
-  if (const int error = pc::Erase(s.saveFilePath); error != 0) pc::RunError(error);
+  if (const int error = pc::Erase(s.saveFilePath); error != 0) {
+    pc::RunError(error, s.saveFilePath);
+  }
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ inline constexpr uint8_t STATUS_BAD_WINDOW = 4;
 void SaveWindowBackground(WindowId w, uint8_t& status);
 void RestoreWindowBackground(WindowId w);
 
-// The temporary file of window w: "win<n>.trm".
+// The temporary file of window w: "win<n>.trm", in the run's private
+// directory (platform/temp_directory.h).
 std::string TempFileName(WindowId w);
 // Bytes per plane row of w's saved area (window and shadow).
 int SaveRowBytes(const WindowSlot& slot);

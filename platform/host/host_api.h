@@ -20,7 +20,8 @@
 // calls the program's input holds still. It may read the viewers and present
 // inside any of its members. Nothing touches the virtual PC from another
 // thread or from a signal handler: the stop signals only raise a flag, and
-// the host acts on it at its next call.
+// the host acts on it at its next call (the one exception: a second stop
+// signal, below).
 //
 // Ending. The program ends only through Halt (or RunError), which runs the
 // exit hooks once and throws ProgramExit. Only entry points catch
@@ -91,11 +92,17 @@ inline constexpr size_t DEFAULT_HEAP_BUDGET = 400 * 1024;
 // before the program starts.
 void SetHeapBudget(size_t bytes);
 
-// SIGINT and SIGTERM raise the stop flag (nothing more happens in the
-// handler); a host checks it at each of its calls and ends the program with
-// Halt(0).
+// The stop signals SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1 and
+// SIGUSR2 raise the stop flag (nothing more happens in the handler); a host
+// checks it at each of its calls and ends the program with
+// Halt(StopExitCode()), 128 + the signal's number, so that a stopped run
+// does not look like success. A second stop signal before the program has
+// ended removes the temporary files and ends it at once, from the handler.
+// A stop signal already ignored when they are installed stays ignored;
+// SIGPIPE is ignored.
 void InstallStopSignals();
 bool StopRequested();
+int StopExitCode();  // 0 while no stop signal came
 void ClearStopRequest();
 
 // The real machine's local time of day, in hundredths since midnight, for a

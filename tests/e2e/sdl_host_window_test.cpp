@@ -147,7 +147,7 @@ TEST(SdlHostWindow, PictureKeysPointerAndClose) {
   fs::remove_all(dir);
 }
 
-TEST(SdlHostWindow, SigtermEndsTheProgramCleanly) {
+TEST(SdlHostWindow, SigtermEndsTheProgramCleanlyWithItsOwnStatus) {
   XSession x;
   if (!x.ok()) GTEST_SKIP() << "Xvfb did not start";
   const fs::path dir =
@@ -158,7 +158,7 @@ TEST(SdlHostWindow, SigtermEndsTheProgramCleanly) {
   ASSERT_NE(x.WaitForWindow(20), 0u);
   ASSERT_TRUE(Eventually([&] { return Contains(Slurp(log), "ready"); }));
   kill(program, SIGTERM);
-  EXPECT_EQ(x.WaitForExit(20), 0);
+  EXPECT_EQ(x.WaitForExit(20), 128 + SIGTERM);
   EXPECT_EQ(Slurp(log), "ready\nexit hook\n");
   fs::remove_all(dir);
 }

@@ -206,7 +206,7 @@ TEST_F(Headless, StopSignalEndsTheProgramAtTheNextPoll) {
   std::raise(SIGTERM);
   Outcome out = RunScript("key x\nkey y\n");
   pc::ClearStopRequest();
-  EXPECT_EQ(out.code, 0);
+  EXPECT_EQ(out.code, 128 + SIGTERM);
   EXPECT_TRUE(out.log.empty());
 }
 

@@ -61,6 +61,48 @@ TEST_F(DosFiles, OpenErrorsAreDosNumbers) {
   }
 }
 
+// A FIFO would block the open until a writer came and a device never ends:
+// neither is a data file.
+TEST_F(DosFiles, OnlyRegularFilesOpen) {
+  ASSERT_EQ(mkfifo(Path("message.txt").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", Path("ega!font.fnt"));
+  Write("exch.pic", "PIC");
+  fs::create_symlink(Path("exch.pic"), Path("linked.pic"));  // a link to a file is that file
+  pc::DosFile f;
+  for (const char* name : {"message.txt", "ega!font.fnt", "MESSAGE.TXT"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(pc::ResetText(f, Path(name)), pc::DOS_FILE_NOT_FOUND);
+    EXPECT_EQ(pc::Reset(f, Path(name)), pc::DOS_FILE_NOT_FOUND);
+    EXPECT_FALSE(pc::FileExists(Path(name)));
+  }
+  EXPECT_EQ(pc::Rewrite(f, Path("message.txt")), pc::DOS_FILE_NOT_FOUND);
+  EXPECT_EQ(f.handle, nullptr);
+  ASSERT_EQ(pc::Reset(f, Path("linked.pic")), 0);
+  pc::Close(f);
+}
+
+// Created only where nothing of the name exists: another user's file or
+// link in a shared place is never written through.
+TEST_F(DosFiles, RewriteNewCreatesOnlyANewFileOfItsOwner) {
+  pc::DosFile f;
+  ASSERT_EQ(pc::RewriteNew(f, Path("win1.trm")), 0);
+  pc::BlockWrite(f, "ab", 2);
+  pc::Close(f);
+  EXPECT_EQ(fs::status(Path("win1.trm")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(pc::RewriteNew(f, Path("win1.trm")), pc::DOS_FILE_EXISTS);
+  EXPECT_EQ(fs::file_size(Path("win1.trm")), 2u);
+
+  Write("victim", "keep");
+  fs::create_symlink(Path("victim"), Path("win2.trm"));
+  fs::create_symlink(Path("nowhere"), Path("win3.trm"));
+  EXPECT_EQ(pc::RewriteNew(f, Path("win2.trm")), pc::DOS_FILE_EXISTS);
+  EXPECT_EQ(pc::RewriteNew(f, Path("win3.trm")), pc::DOS_FILE_EXISTS);
+  EXPECT_EQ(f.handle, nullptr);
+  EXPECT_EQ(fs::file_size(Path("victim")), 4u);
+  EXPECT_FALSE(fs::exists(Path("nowhere")));
+}
+
 TEST_F(DosFiles, ByteFileRoundTripWithSeekSizeAndPosition) {
   pc::DosFile f;
   ASSERT_EQ(pc::Rewrite(f, Path("win10.trm")), 0);
@@ -98,7 +140,7 @@ TEST_F(DosFiles, ReadOnlyFileOpensForReading) {
   if (geteuid() != 0) {
     auto [code, report] = RunTimeError([&] { pc::BlockWrite(f, "x", 1); });
     EXPECT_EQ(code, pc::DOS_NOT_OPEN_FOR_OUTPUT);
-    EXPECT_EQ(report, "Runtime error 105\n");
+    EXPECT_EQ(report, "Runtime error 105: " + Path("exch.pic") + "\n");
   }
   pc::Close(f);
 }
@@ -116,7 +158,7 @@ TEST_F(DosFiles, FailuresOnAnOpenFileAreRunTimeErrorsThatRunTheExitHooks) {
   pc::Seek(f, 0);
   auto [code, report] = RunTimeError([&] { pc::BlockRead(f, buffer, 10); });
   EXPECT_EQ(code, 100);
-  EXPECT_EQ(report, "Runtime error 100\n");
+  EXPECT_EQ(report, "Runtime error 100: " + Path("help.dat") + "\n");
   EXPECT_EQ(hooks, 1);
   pc::Close(f);
 

@@ -108,7 +108,7 @@ TEST(LoadStrokedFont, MissingFontIsTheRunTimeFileError) {
   pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
   testing::internal::CaptureStderr();
   const int code = ExitCode(pc::LoadStrokedFont);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Runtime error 2\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Runtime error 2: RussFont.Fnt\n");
   EXPECT_EQ(code, 2);
 }
 

@@ -1,6 +1,10 @@
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
+#include "platform/dos_file.h"
+#include "platform/temp_directory.h"
 #include "tests/windows/window_test_support.h"
 #include "windows/fatal_error.h"
 #include "windows/window_activate.h"
@@ -30,6 +34,12 @@ class WindowOpenTest : public wintest::WindowTest {
     SaveWindowBackground(w, status);
     EXPECT_EQ(status, STATUS_DONE);
     DrawWindowFrame(w);
+  }
+
+  // Where the run keeps temporary file `name`; empty while it has no directory.
+  static std::filesystem::path TempFile(const char* name) {
+    const std::string d = pc::TempDirectory();
+    return d.empty() ? std::filesystem::path() : std::filesystem::path(d) / name;
   }
 };
 
@@ -68,7 +78,7 @@ TEST_F(WindowOpenTest, SaveAndRestoreLeaveTheScreenIdentical) {
     Open(WIN_HELP);
     const WindowSlot& s = Slot(WIN_HELP);
     EXPECT_EQ(s.savedToFile, c.toFile);
-    EXPECT_EQ(std::filesystem::exists("win1.trm"), c.toFile);
+    EXPECT_EQ(std::filesystem::exists(TempFile("win1.trm")), c.toFile);
     if (!c.toFile) {
       EXPECT_EQ(s.saveSize1, c.size1);
       EXPECT_EQ(s.saveSize2, c.size2);
@@ -76,7 +86,7 @@ TEST_F(WindowOpenTest, SaveAndRestoreLeaveTheScreenIdentical) {
     EXPECT_FALSE(wintest::SamePage(SnapshotPage0(), before));
     CloseCurrentWindow();
     EXPECT_TRUE(wintest::SamePage(wintest::SnapshotPage0(), before));
-    EXPECT_FALSE(std::filesystem::exists("win1.trm"));
+    EXPECT_FALSE(std::filesystem::exists(TempFile("win1.trm")));
     EXPECT_EQ(s.saveBuffer1, nullptr);
     EXPECT_EQ(s.saveBuffer2, nullptr);
     EXPECT_EQ(pc::MemAvail(), c.heap / 8 * 8);
@@ -89,10 +99,12 @@ TEST_F(WindowOpenTest, TemporaryFileHoldsTheRowsPlaneByPlane) {
   ActivateWindow(WIN_COMPANY_LIST);  // (336,100,530,220): W 25, R 126
   uint8_t status;
   SaveWindowBackground(WIN_COMPANY_LIST, status);
-  ASSERT_TRUE(std::filesystem::exists("win10.trm"));
-  EXPECT_EQ(std::filesystem::file_size("win10.trm"), 126u * 4 * 25);
+  const std::filesystem::path file = Slot(WIN_COMPANY_LIST).saveFilePath;
+  EXPECT_EQ(file, TempFile("win10.trm"));
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(std::filesystem::file_size(file), 126u * 4 * 25);
   std::vector<char> bytes(126 * 4 * 25);
-  FILE* f = fopen("win10.trm", "rb");
+  FILE* f = fopen(file.c_str(), "rb");
   ASSERT_NE(f, nullptr);
   ASSERT_EQ(fread(bytes.data(), 1, bytes.size(), f), bytes.size());
   fclose(f);
@@ -101,15 +113,44 @@ TEST_F(WindowOpenTest, TemporaryFileHoldsTheRowsPlaneByPlane) {
   RestoreWindowBackground(WIN_COMPANY_LIST);
 }
 
-TEST_F(WindowOpenTest, ExitErasesTheFilesOfOpenWindows) {
+// The files go into a directory of the run's own, made in the current
+// directory when first needed, for its owner alone; every way out removes it.
+TEST_F(WindowOpenTest, TemporaryFilesLiveInAPrivateDirectoryThatExitRemoves) {
+  namespace fs = std::filesystem;
+  Open(WIN_HELP);
+  CloseCurrentWindow();
+  EXPECT_EQ(pc::TempDirectory(), "") << "made although nothing went to a file";
+
   pc::SetHeapBudget(100000);
   Open(WIN_HELP);
   Open(WIN_COMPANY_LIST);
-  ASSERT_TRUE(std::filesystem::exists("win1.trm"));
-  ASSERT_TRUE(std::filesystem::exists("win10.trm"));
+  const fs::path tempDir = pc::TempDirectory();
+  EXPECT_EQ(tempDir.parent_path(), fs::current_path());
+  EXPECT_EQ(tempDir.filename().string().rfind("bourse-", 0), 0u) << tempDir;
+  EXPECT_EQ(fs::symlink_status(tempDir).permissions() & fs::perms::all, fs::perms::owner_all);
+  ASSERT_TRUE(fs::exists(TempFile("win1.trm")));
+  ASSERT_TRUE(fs::exists(TempFile("win10.trm")));
   EXPECT_THROW(pc::Halt(0), pc::ProgramExit);
-  EXPECT_FALSE(std::filesystem::exists("win1.trm"));
-  EXPECT_FALSE(std::filesystem::exists("win10.trm"));
+  EXPECT_FALSE(fs::exists(tempDir));
+  EXPECT_EQ(pc::TempDirectory(), "");
+}
+
+// Whatever lies in the shared places under our file names (another user's
+// link, a stale file) is neither written through nor in the way.
+TEST_F(WindowOpenTest, ForeignFilesUnderTheNamesAreLeftAlone) {
+  namespace fs = std::filesystem;
+  pc::SetHeapBudget(100000);
+  std::ofstream("victim") << "keep";
+  fs::create_symlink(dir / "victim", "win1.trm");
+  std::ofstream("win10.trm") << "stale";
+  const Page before = SnapshotPage0();
+  Open(WIN_HELP);
+  Open(WIN_COMPANY_LIST);
+  CloseCurrentWindow();
+  CloseCurrentWindow();
+  EXPECT_TRUE(wintest::SamePage(SnapshotPage0(), before));
+  EXPECT_EQ(fs::file_size("victim"), 4u);
+  EXPECT_EQ(fs::file_size("win10.trm"), 5u);
 }
 
 TEST_F(WindowOpenTest, UnwritableDirectorySendsTheFileToTheTemporaryDirectory) {
@@ -120,12 +161,42 @@ TEST_F(WindowOpenTest, UnwritableDirectorySendsTheFileToTheTemporaryDirectory) {
   std::filesystem::current_path("gone");
   std::filesystem::remove(dir / "gone");
   Open(WIN_HELP);
-  const std::string path = Slot(WIN_HELP).saveFilePath;
-  EXPECT_EQ(std::filesystem::path(path).parent_path(), std::filesystem::temp_directory_path());
+  const std::filesystem::path path = Slot(WIN_HELP).saveFilePath;
+  EXPECT_EQ(path.parent_path().parent_path(), std::filesystem::temp_directory_path());
+  EXPECT_EQ(path.parent_path(), pc::TempDirectory());
   EXPECT_TRUE(std::filesystem::exists(path));
   CloseCurrentWindow();
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_TRUE(wintest::SamePage(SnapshotPage0(), before));
+  EXPECT_THROW(pc::Halt(0), pc::ProgramExit);
+  EXPECT_FALSE(std::filesystem::exists(path.parent_path()));
+}
+
+// No place at all for the files: the run-time error names the file.
+TEST_F(WindowOpenTest, NoPlaceForTheFileIsARunTimeErrorNamingIt) {
+  pc::SetHeapBudget(100000);
+  std::filesystem::create_directory("gone");
+  std::filesystem::current_path("gone");
+  std::filesystem::remove(dir / "gone");
+  const std::string missing = (dir / "no-such-dir").string();
+  const char* old = std::getenv("TMPDIR");
+  const std::string saved = old ? old : "";
+  setenv("TMPDIR", missing.c_str(), 1);
+  testing::internal::CaptureStderr();
+  int code = -1;
+  try {
+    Open(WIN_HELP);
+  } catch (const pc::ProgramExit& e) {
+    code = e.code;
+  }
+  const std::string report = testing::internal::GetCapturedStderr();
+  if (old) {
+    setenv("TMPDIR", saved.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  EXPECT_EQ(code, pc::DOS_PATH_NOT_FOUND);
+  EXPECT_EQ(report, "Runtime error 3: win1.trm\n");
 }
 
 TEST_F(WindowOpenTest, OpeningLightsTheButtonAndClosingRestoresIt) {

@@ -21,6 +21,7 @@
 #include "platform/machine_reset.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
+#include "platform/temp_directory.h"
 #include "text/bitmap_font.h"
 #include "windows/input_state.h"
 #include "windows/window_manager.h"
@@ -140,6 +141,7 @@ class WindowTest : public ::testing::Test {
     std::filesystem::current_path(dir);
   }
   void TearDown() override {
+    pc::RemoveTempDirectory();  // wherever it went
     std::filesystem::current_path(oldDir);
     std::filesystem::remove_all(dir);
     pc::ClearExitHooks();

@@ -33,7 +33,7 @@ HeadlessHost::HeadlessHost(std::vector<ScriptCommand> script, HeadlessConfig con
     : script_(std::move(script)), config_(std::move(config)), nowMs_(config_.clockStart * 10ull) {}
 
 void HeadlessHost::Poll(PollKind) {
-  if (StopRequested()) Halt(0);
+  if (StopRequested()) Halt(StopExitCode());
   bool keyWaiting = !KeyBufferEmpty();
   unreadPolls_ = keyWaiting ? unreadPolls_ + 1 : 0;
   if (unreadPolls_ > HEADLESS_STALL_POLLS && !waiting_) nowMs_ += HEADLESS_WAIT_STEP_MS;

@@ -174,12 +174,13 @@ std::string HeadlessHelpText(std::string_view defaultDataDir) {
          "  never read: the run ends with exit code 2, naming the key's line.\n"
          "  Nothing else moves the clock.\n"
          "  When the script is used up, the program is ended (exit code 0) at the poll at\n"
-         "  which the next command would have been carried out. SIGINT and SIGTERM end it\n"
-         "  (exit code 0) at its next poll.\n"
+         "  which the next command would have been carried out. SIGINT, SIGTERM, SIGHUP,\n"
+         "  SIGQUIT, SIGALRM, SIGUSR1 and SIGUSR2 end it at its next poll with exit code\n"
+         "  128 + the signal's number; a second one ends it at once.\n"
          "\n"
-         "Exit code: the program's own; 0 when the script is used up; 2 for a bad option or\n"
-         "script line (the message names the line); 3 when a shot or state file cannot be\n"
-         "written.\n";
+         "Exit code: the program's own; 0 when the script is used up; 128 + n after\n"
+         "signal n; 2 for a bad option or script line (the message names the line); 3 when\n"
+         "a shot or state file cannot be written.\n";
 }
 
 }  // namespace pc

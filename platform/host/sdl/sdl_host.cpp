@@ -59,7 +59,7 @@ class SdlHost : public Host {
   }
 
   void Poll(PollKind kind) override {
-    if (StopRequested()) Halt(0);
+    if (StopRequested()) Halt(StopExitCode());
     Pump();
     pacedPoll_ = kind == PollKind::Mouse && PaceHeldButton();
     PresentIfDue();
@@ -216,7 +216,7 @@ class SdlHost : public Host {
   template <typename Stop>
   void WaitUntil(uint64_t deadline, Stop stop) {
     for (;;) {
-      if (StopRequested()) Halt(0);
+      if (StopRequested()) Halt(StopExitCode());
       uint64_t now = NowUs();
       if (now >= deadline || stop()) break;
       WaitForEvents(static_cast<uint32_t>((deadline - now + 999) / 1000));
