@@ -1,15 +1,18 @@
 #include "tests/scenario/headless_run.h"
 
 #include <png.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace scenario {
 
@@ -84,8 +87,66 @@ std::vector<std::string> Scratch::TemporaryFiles() const {
   for (const fs::directory_entry& e : fs::directory_iterator(data())) {
     const std::string n = e.path().filename().string();
     if (n.size() > 4 && n.compare(n.size() - 4, 4, ".trm") == 0) names.push_back(n);
+    std::error_code ec;  // a running program may remove it meanwhile
+    if (n.rfind("bourse-", 0) == 0 && e.is_directory(ec)) {
+      names.push_back(n + "/");
+      for (fs::directory_iterator f(e.path(), ec), end; !ec && f != end; f.increment(ec)) {
+        names.push_back(n + "/" + f->path().filename().string());
+      }
+    }
   }
   return names;
+}
+
+Scratch::Started Scratch::Start(const std::string& script, const std::vector<std::string>& options,
+                                const std::string& tag, void (*prepare)()) const {
+  const fs::path scriptPath = dir_ / ("script-" + tag + ".txt");
+  std::ofstream(scriptPath, std::ios::binary) << script;
+  std::vector<std::string> args = {HeadlessBinary().string(), "--data", data().string()};
+  args.insert(args.end(), options.begin(), options.end());
+  args.push_back(scriptPath.string());
+  const fs::path out = dir_ / ("stdout-" + tag + ".txt"), err = dir_ / ("stderr-" + tag + ".txt");
+  const pid_t pid = fork();
+  if (pid != 0) return {pid, tag};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  if (chdir(dir_.c_str()) != 0 || !std::freopen(out.c_str(), "w", stdout) ||
+      !std::freopen(err.c_str(), "w", stderr)) {
+    _exit(126);
+  }
+  if (prepare) prepare();
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
+RunResult Scratch::Finish(const Started& run, double seconds) const {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  int status = 0;
+  while (waitpid(run.pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > end) {
+      kill(run.pid, SIGKILL);
+      waitpid(run.pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  RunResult result;
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.out = ReadText(dir_ / ("stdout-" + run.tag + ".txt"));
+  result.err = ReadText(dir_ / ("stderr-" + run.tag + ".txt"));
+  return result;
+}
+
+bool Scratch::AwaitTemporaryFiles(size_t count, double seconds) const {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    size_t files = 0;
+    for (const std::string& name : TemporaryFiles()) files += name.back() != '/';
+    if (files >= count) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
 }
 
 std::vector<uint8_t> ReadBytes(const fs::path& path) {

@@ -2,6 +2,8 @@
 // reading back what it wrote: indexed PNG screenshots and JSON state dumps.
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -41,10 +43,25 @@ class Scratch {
 
   // Writes `script` and runs the runner on it from dir(), data in data().
   RunResult Run(const std::string& script, const std::vector<std::string>& options = {}) const;
+  // The same in the background, to be signalled or to run beside others:
+  // `tag` names its script and output files, `prepare` runs in the child
+  // before the runner starts (limits, signal dispositions).
+  struct Started {
+    pid_t pid = -1;
+    std::string tag;
+  };
+  Started Start(const std::string& script, const std::vector<std::string>& options = {},
+                const std::string& tag = "bg", void (*prepare)() = nullptr) const;
+  // Waits for a started run, killing it after `seconds` (exit code -1 then,
+  // as for any run a signal killed).
+  RunResult Finish(const Started& run, double seconds = 60) const;
+  // Waits up to `seconds` for `count` temporary files to be there at once.
+  bool AwaitTemporaryFiles(size_t count, double seconds = 30) const;
 
   Screenshot Shot(const std::string& name) const;
   nlohmann::json State(const std::string& name) const;
-  // The win<n>.trm files present in the data directory.
+  // What temporary files left in the data directory: win<n>.trm files and
+  // the runs' private directories ("bourse-XXXXXX/" and each file in one).
   std::vector<std::string> TemporaryFiles() const;
 
  private:
