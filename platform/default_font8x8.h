@@ -7,6 +7,7 @@ namespace pc {
 
 inline constexpr int DEFAULT_FONT_GLYPHS = 128;
 inline constexpr int DEFAULT_FONT_ROWS = 8;
+inline constexpr int DEFAULT_FONT_COLUMNS = 8;  // and the pen moves as far
 
 extern const uint8_t DEFAULT_FONT_8X8[DEFAULT_FONT_GLYPHS][DEFAULT_FONT_ROWS];
 

@@ -16,7 +16,6 @@ struct PlaneCursor {
   int column = 0;
   int row = 0;
 
-  bool Full() const { return plane == PICTURE_PLANES; }
   uint16_t Offset() const { return static_cast<uint16_t>(BYTES_PER_ROW * row + column); }
   void Advance() {
     if (++row < rows) return;
@@ -27,32 +26,40 @@ struct PlaneCursor {
   }
 };
 
-}  // namespace
+uint32_t PageBytes(int rows) {
+  return static_cast<uint32_t>(PICTURE_PLANES * PICTURE_COLUMNS * rows);
+}
 
-uint32_t DecodePicture(const uint8_t* data, size_t size, uint16_t segment, int rows) {
-  PlaneCursor out{rows};
+// Hands each output byte of the runs to `put`, until `limit` bytes are out
+// or the data ends. Returns the bytes put.
+template <typename Put>
+uint32_t WalkRuns(const uint8_t* data, size_t size, uint32_t limit, Put put) {
   uint32_t written = 0;
-  SetMapMask(1);
   size_t i = 0;
-  while (i < size && !out.Full()) {
+  while (i < size && written < limit) {
     const uint8_t count = data[i++];
     const int n = count & ~PICTURE_REPEAT_BIT;
     if (n == 0) break;  // an empty run: damaged data, nothing sensible follows
     if (count & PICTURE_REPEAT_BIT) {
       if (i == size) break;
       const uint8_t value = data[i++];
-      for (int k = 0; k < n && !out.Full(); ++k, ++written) {
-        VideoWrite(segment, out.Offset(), value);
-        out.Advance();
-      }
+      for (int k = 0; k < n && written < limit; ++k, ++written) put(value);
     } else {
-      for (int k = 0; k < n && i < size && !out.Full(); ++k, ++written) {
-        VideoWrite(segment, out.Offset(), data[i++]);
-        out.Advance();
-      }
+      for (int k = 0; k < n && i < size && written < limit; ++k, ++written) put(data[i++]);
     }
   }
   return written;
+}
+
+}  // namespace
+
+uint32_t DecodePicture(const uint8_t* data, size_t size, uint16_t segment, int rows) {
+  PlaneCursor out{rows};
+  SetMapMask(1);
+  return WalkRuns(data, size, PageBytes(rows), [&](uint8_t value) {
+    VideoWrite(segment, out.Offset(), value);
+    out.Advance();
+  });
 }
 
 void LoadPicture(std::string_view fileName, int page, uint8_t& status) {
@@ -87,10 +94,16 @@ void LoadPicture(std::string_view fileName, int page, uint8_t& status) {
     return;
   }
   Close(file);
-  status = PICTURE_LOADED;
 
   const bool egaHigh = BiosVideoMode() == VIDEO_MODE_EGA_HI;
   const int rows = egaHigh ? PICTURE_ROWS : PICTURE_ROWS_LOW;
+  // Data that does not make a whole page is damaged: it is not shown.
+  if (WalkRuns(block, size, PageBytes(rows), [](uint8_t) {}) < PageBytes(rows)) {
+    FreeMem(block, blockSize);
+    status = PICTURE_READ_ERROR;
+    return;
+  }
+  status = PICTURE_LOADED;
   const uint16_t segment = page == 0 ? SEG_PAGE0 : (egaHigh ? SEG_PAGE1 : PICTURE_SEG_PAGE1_LOW);
   DecodePicture(block, size, segment, rows);
   PutPixel(0, 0, GetPixel(0, 0));

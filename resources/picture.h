@@ -35,8 +35,10 @@ inline constexpr uint8_t PICTURE_READ_ERROR = 2;
 inline constexpr uint8_t PICTURE_NO_MEMORY = 7;
 
 // Decodes a picture file into page 0 or 1 through the adapter's planes. A
-// picture that cannot be loaded leaves the page as it was. A failing seek,
-// size query or close of the open file is a run-time I/O error.
+// picture that cannot be loaded leaves the page as it was; data that does
+// not fill the whole page (damaged, cut short, empty) is a read error,
+// status 2. A failing seek, size query or close of the open file is a
+// run-time I/O error.
 void LoadPicture(std::string_view fileName, int page, uint8_t& status);
 
 // The decoding step alone: run-length data straight into video memory at

@@ -32,7 +32,7 @@ const std::string& LabelText(int messageLine) {
 }
 
 void DrawPanelLabel(const pc::Rect& window, const PanelLabel& label) {
-  DrawPanelText(window, label.x, label.y, LabelText(label.messageLine), label.colour);
+  DrawPanelText(window, label.x, label.y, LabelText(label.messageLine), label.colour, label.limit);
 }
 
 void DrawPanelLines(const pc::Rect& window, std::span<const PanelLine> lines, int colour) {

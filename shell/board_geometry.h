@@ -19,11 +19,19 @@ inline constexpr int ROW_TEXT_HEIGHT = 8;
 inline constexpr int QUANTITY_X = 220;
 inline constexpr int PRICE_X = 288;
 inline constexpr int PRICE_WIDTH = 7;
+// Grid lines the headings end by: the company, quantity and price columns.
+inline constexpr int COMPANY_COLUMN_RIGHT = 217;
+inline constexpr int QUANTITY_COLUMN_RIGHT = 285;
+inline constexpr int PRICE_COLUMN_RIGHT = 353;
+inline constexpr int MODE_COLUMN_RIGHT = 429;
 
 // Top of company i's text row (1..6).
 constexpr int OrderRowTop(int company) {
   return ORDER_ROW_TOP + ROW_PITCH * company;
 }
+
+// Where a message line drawn in a panel must end (x, relative to the
+// window): the next grid line, button edge or text.
 
 // Label of an order mode (1 none, 2 buy, 3 sell) in the order table.
 struct ModeLabel {
@@ -45,6 +53,7 @@ struct PanelLabel {
   int messageLine;  // 1..40, or one of the LABEL_ texts
   int x, y;
   int colour;
+  int limit;  // the text ends by this x
 };
 
 const std::string& LabelText(int messageLine);
@@ -56,8 +65,8 @@ void DrawPanelBoxes(const pc::Rect& window, std::span<const pc::Rect> boxes, int
 inline constexpr int TRADE_BUTTON_TOP = 125;
 inline constexpr int TRADE_BUTTON_BOTTOM = 140;
 struct TradeButton {
-  int left, right;
-  int faceLine;  // message line of a text face; 0 for the arrows and button 7
+  int left, right;  // a face ends by the right edge
+  int faceLine;     // message line of a text face; 0 for the arrows and button 7
   int faceX;
 };
 inline constexpr int TRADE_BUTTON_COUNT = 7;

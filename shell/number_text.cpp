@@ -1,8 +1,10 @@
 #include "shell/number_text.h"
 
+#include <algorithm>
 #include <array>
 
 #include "charts/chart_format.h"
+#include "platform/default_font8x8.h"
 #include "platform/graph.h"
 
 namespace shell {
@@ -38,6 +40,12 @@ std::string FixedText(double value, int width, int decimals) {
 void DrawPanelText(const pc::Rect& window, int x, int y, const std::string& cp866, int colour) {
   pc::SetColor(colour);
   pc::OutTextXY(window.x1 + x, window.y1 + y, cp866);
+}
+
+void DrawPanelText(const pc::Rect& window, int x, int y, const std::string& cp866, int colour,
+                   int limit) {
+  const int room = std::max(0, (limit - x) / pc::DEFAULT_FONT_COLUMNS);
+  DrawPanelText(window, x, y, cp866.substr(0, static_cast<size_t>(room)), colour);
 }
 
 void DrawPanelInteger(const pc::Rect& window, int x, int y, int32_t value, int colour) {

@@ -22,6 +22,11 @@ std::string FixedText(double value, int width, int decimals);
 
 // Text in the default 8x8 font at (window x1 + x, window y1 + y), colour given.
 void DrawPanelText(const pc::Rect& window, int x, int y, const std::string& cp866, int colour);
+// The same for a text from the message file, which may be any length: only
+// the characters that end by x = `limit` are drawn, so that a long line
+// cannot draw over what lies beside its place.
+void DrawPanelText(const pc::Rect& window, int x, int y, const std::string& cp866, int colour,
+                   int limit);
 // An integer right-aligned in the six-character column starting at x.
 void DrawPanelInteger(const pc::Rect& window, int x, int y, int32_t value, int colour);
 

@@ -24,19 +24,26 @@ constexpr int HEADING_BOTTOM = 45;
 constexpr int TABLE_BOTTOM = 107;
 
 constexpr PanelLine OFFERS_GRID[] = {
-    {217, 35, 353, 35},  {133, 25, 133, 107}, {217, 25, 217, 107},
-    {353, 25, 353, 107}, {429, 25, 429, 107}, {285, 35, 285, 107},
+    {COMPANY_COLUMN_RIGHT, 35, PRICE_COLUMN_RIGHT, 35},
+    {133, 25, 133, 107},
+    {COMPANY_COLUMN_RIGHT, 25, COMPANY_COLUMN_RIGHT, 107},
+    {PRICE_COLUMN_RIGHT, 25, PRICE_COLUMN_RIGHT, 107},
+    {MODE_COLUMN_RIGHT, 25, MODE_COLUMN_RIGHT, 107},
+    {QUANTITY_COLUMN_RIGHT, 35, QUANTITY_COLUMN_RIGHT, 107},
 };
+// The unfilled column ends at the table's right edge.
+constexpr int UNFILLED_COLUMN_RIGHT = 501;
+constexpr int SLASH_X = 279;
 constexpr PanelLabel OFFERS_HEADINGS[] = {
-    {24, 222, 37, 15},
-    {25, 301, 37, 15},
-    {LABEL_COMPANY_QUANTITY, 7, 26, 15},
-    {LABEL_OFFERED, 135, 36, 15},
-    {21, 231, 26, 2},
-    {LABEL_SLASH_SELL, 279, 26, 8},
-    {26, 359, 26, 15},
-    {27, 431, 26, 15},
-    {28, 433, 36, 15},
+    {24, 222, 37, 15, QUANTITY_COLUMN_RIGHT},
+    {25, 301, 37, 15, PRICE_COLUMN_RIGHT},
+    {LABEL_COMPANY_QUANTITY, 7, 26, 15, COMPANY_COLUMN_RIGHT},
+    {LABEL_OFFERED, 135, 36, 15, COMPANY_COLUMN_RIGHT},
+    {21, 231, 26, 2, SLASH_X},
+    {LABEL_SLASH_SELL, SLASH_X, 26, 8, PRICE_COLUMN_RIGHT},
+    {26, 359, 26, 15, MODE_COLUMN_RIGHT},
+    {27, 431, 26, 15, UNFILLED_COLUMN_RIGHT},
+    {28, 433, 36, 15, UNFILLED_COLUMN_RIGHT},
 };
 
 constexpr int NAME_X = 10;
@@ -65,7 +72,8 @@ void DrawOffersRows(const pc::Rect& r) {
     DrawPanelInteger(r, QUANTITY_X, y, c.lastQty, PANEL_COLOUR);
     DrawPanelText(r, PRICE_X, y, FixedText(c.price, PRICE_WIDTH, MONEY_DECIMALS), PANEL_COLOUR);
     const ModeLabel& label = OFFER_MODE_LABELS[game::ValidMode(c.lastMode)];
-    DrawPanelText(r, OFFER_LABEL_X, y, pc::MessageLines[label.messageLine], label.colour);
+    DrawPanelText(r, OFFER_LABEL_X, y, pc::MessageLines[label.messageLine], label.colour,
+                  MODE_COLUMN_RIGHT);
     DrawPanelInteger(r, OFFERED_X, y, c.offered, PANEL_COLOUR);
     DrawPanelInteger(r, UNFILLED_X, y, c.unfilledQty, PANEL_COLOUR);
   }

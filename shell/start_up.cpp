@@ -10,6 +10,7 @@
 #include "resources/stroked_font.h"
 #include "resources/upper_glyphs.h"
 #include "shell/calendar.h"
+#include "shell/data_check.h"
 #include "shell/hidden_pointer.h"
 #include "shell/quotes_panel.h"
 #include "shell/shell_state.h"
@@ -33,9 +34,11 @@ void ShowTitle() {
   pc::SetActivePage(1);
   pc::SetVisualPage(0);
   pc::LoadPicture(TITLE_PICTURE, 0, status);
+  RequirePicture(TITLE_PICTURE, status);
   pc::SetGamePalette();
   pc::SetActivePage(0);
   pc::LoadPicture(EXCHANGE_PICTURE, 1, status);
+  RequirePicture(EXCHANGE_PICTURE, status);
 }
 
 // The exchange picture replaces the title; page 1 keeps its clean copy.
@@ -43,6 +46,7 @@ void ShowExchange() {
   uint8_t status = 0;
   pc::SetActivePage(1);
   pc::LoadPicture(EXCHANGE_PICTURE, 0, status);
+  RequirePicture(EXCHANGE_PICTURE, status);
   pc::SetActivePage(0);
 }
 
@@ -71,6 +75,7 @@ void StartUp() {
 
   game::NewGame(Game(), GameMarket());
 
+  CheckTextFiles();
   pc::InstallUpperGlyphs();
   pc::StartGraphics();
   pc::SetFirstPalette();

@@ -20,21 +20,25 @@ constexpr int PANEL_COLOUR = 15;
 
 // The grid of the order table.
 constexpr PanelLine TRADING_GRID[] = {
-    {217, 35, 353, 35},  {133, 25, 133, 107}, {217, 25, 217, 107},
-    {353, 25, 353, 107}, {285, 35, 285, 107},
+    {COMPANY_COLUMN_RIGHT, 35, PRICE_COLUMN_RIGHT, 35},
+    {133, 25, 133, 107},
+    {COMPANY_COLUMN_RIGHT, 25, COMPANY_COLUMN_RIGHT, 107},
+    {PRICE_COLUMN_RIGHT, 25, PRICE_COLUMN_RIGHT, 107},
+    {QUANTITY_COLUMN_RIGHT, 35, QUANTITY_COLUMN_RIGHT, 107},
 };
 constexpr pc::Rect TRADING_BOXES[] = {{5, 25, 429, 107}, {5, 25, 429, 45}};
 
 // Headings, by message line (0: the literal), in drawing order.
+constexpr int SLASH_X = 279;
 constexpr PanelLabel TRADING_HEADINGS[] = {
-    {24, 222, 37, 15},
-    {25, 301, 37, 15},
-    {LABEL_COMPANY_QUANTITY, 7, 26, 15},
-    {21, 231, 26, 2},
-    {LABEL_SLASH_SELL, 279, 26, 8},
+    {24, 222, 37, 15, QUANTITY_COLUMN_RIGHT},
+    {25, 301, 37, 15, PRICE_COLUMN_RIGHT},
+    {LABEL_COMPANY_QUANTITY, 7, 26, 15, COMPANY_COLUMN_RIGHT},
+    {21, 231, 26, 2, SLASH_X},
+    {LABEL_SLASH_SELL, SLASH_X, 26, 8, PRICE_COLUMN_RIGHT},
 };
-constexpr PanelLabel MODE_HEADING = {26, 359, 26, 15};
-constexpr PanelLabel CASH_CAPTION = {23, 10, 112, 15};
+constexpr PanelLabel MODE_HEADING = {26, 359, 26, 15, MODE_COLUMN_RIGHT};
+constexpr PanelLabel CASH_CAPTION = {23, 10, 112, 15, CASH_X};
 
 constexpr int FACE_Y = 130;
 constexpr std::array<PanelLine, 7> ARROW_DOWN = {{
@@ -67,12 +71,12 @@ void DrawTradeButtons(const pc::Rect& r) {
   DrawPanelLines(r, ARROW_UP, PANEL_COLOUR);
   for (const TradeButton& b : TRADE_BUTTONS) {
     if (b.faceLine != 0)
-      DrawPanelText(r, b.faceX, FACE_Y, pc::MessageLines[b.faceLine], PANEL_COLOUR);
+      DrawPanelText(r, b.faceX, FACE_Y, pc::MessageLines[b.faceLine], PANEL_COLOUR, b.right);
   }
   DrawPanelText(
       r, CONFIRM_FACE_X, CONFIRM_FACE_Y,
       pc::MessageLines[game::MonthConfirmedFlag(g) ? LINE_CONFIRM_SET : LINE_CONFIRM_CLEAR],
-      PANEL_COLOUR);
+      PANEL_COLOUR, CONFIRM_FACE_LIMIT);
 }
 
 }  // namespace
@@ -95,7 +99,8 @@ void DrawOrderRow(const pc::Rect& r, int company, int16_t orderMode) {
   DrawPanelInteger(r, HOLDINGS_X, y, c.holdings[g.month], PANEL_COLOUR);
   const game::OrderSlot slot = game::SelectedSlot(c, orderMode);
   const ModeLabel& label = ORDER_MODE_LABELS[game::ValidMode(orderMode)];
-  DrawPanelText(r, MODE_LABEL_X, y, pc::MessageLines[label.messageLine], label.colour);
+  DrawPanelText(r, MODE_LABEL_X, y, pc::MessageLines[label.messageLine], label.colour,
+                MODE_LABEL_LIMIT);
   DrawPanelInteger(r, QUANTITY_X, y, slot.quantity, PANEL_COLOUR);
   DrawPanelText(r, PRICE_X, y, FixedText(slot.price, PRICE_WIDTH, MONEY_DECIMALS), PANEL_COLOUR);
 }

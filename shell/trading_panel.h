@@ -12,12 +12,14 @@ namespace shell {
 inline constexpr int CAPTION_X = 10;
 inline constexpr int HOLDINGS_X = 140;
 inline constexpr int MODE_LABEL_X = 370;
+inline constexpr int MODE_LABEL_LIMIT = 426;  // inside the highlighted cell
 inline constexpr int CASH_X = 170;
 inline constexpr int CASH_Y = 112;
 inline constexpr int CASH_WIDTH = 9;
 // Button 7's face: message line 18 while the month's flag is set, else 19.
 inline constexpr int CONFIRM_FACE_X = 320;
 inline constexpr int CONFIRM_FACE_Y = 130;
+inline constexpr int CONFIRM_FACE_LIMIT = 440;  // button 7's right edge
 inline constexpr int LINE_CONFIRM_SET = 18;
 inline constexpr int LINE_CONFIRM_CLEAR = 19;
 

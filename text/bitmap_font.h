@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/text_view.h"
+
 namespace text {
 
 inline constexpr const char* FONT_FILE_NAME = "ega!font.fnt";
+// A whole font: a glyph for each of the 256 codes.
+inline constexpr uint32_t FONT_FULL_SIZE = 256 * GLYPH_HEIGHT;
 
 struct BitmapFont {
   uint8_t* glyphs = nullptr;  // glyph c is bytes c * GLYPH_HEIGHT ..+13

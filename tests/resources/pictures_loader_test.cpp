@@ -152,12 +152,16 @@ TEST(LoadPicture, FailuresLeaveThePageAsItWas) {
   ScratchDir dir;
   dir.Write("short.pic", std::string(100, '\0'));  // shorter than its header
   dir.Write("empty.pic", PicFile({}));
+  dir.Write("cut.pic", PicFile(std::vector<uint8_t>(200, 0x81)));    // 100 bytes of a page
+  dir.Write("broken.pic", PicFile({0x85, 0x01, 0x00, 0x81, 0x02}));  // an empty run
   struct Case {
     const char* file;
     uint8_t status;
   } cases[] = {{"missing.pic", pc::PICTURE_CANNOT_OPEN},
                {"short.pic", pc::PICTURE_READ_ERROR},
-               {"empty.pic", pc::PICTURE_LOADED}};
+               {"empty.pic", pc::PICTURE_READ_ERROR},
+               {"cut.pic", pc::PICTURE_READ_ERROR},
+               {"broken.pic", pc::PICTURE_READ_ERROR}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     FreshMachine();
@@ -176,9 +180,16 @@ TEST(LoadPicture, NeedsALargestFreeBlockLargerThanTheData) {
   FreshMachine();
   pc::SetHeapBudget(4096);
   const size_t largest = pc::MaxAvail();
-  // Data exactly as large as the largest block is refused; one byte less loads.
-  dir.Write("fits.pic", PicFile(std::vector<uint8_t>(largest - 1, 0x01)));
-  dir.Write("too-big.pic", PicFile(std::vector<uint8_t>(largest, 0x01)));
+  // Data exactly as large as the largest block is refused; one byte less
+  // loads: a whole page of 01h in runs of 127, then bytes past the page.
+  std::vector<uint8_t> page;
+  while (page.size() / 2 * pc::PICTURE_MAX_RUN < pc::PICTURE_BYTES)
+    page.insert(page.end(), {0xFF, 0x01});
+  ASSERT_LT(page.size(), largest);
+  page.resize(largest - 1, 0x01);
+  dir.Write("fits.pic", PicFile(page));
+  page.push_back(0x01);
+  dir.Write("too-big.pic", PicFile(page));
   FillPlanes(UNTOUCHED);
   uint8_t status = 0xFF;
   pc::LoadPicture("too-big.pic", 0, status);
@@ -186,7 +197,7 @@ TEST(LoadPicture, NeedsALargestFreeBlockLargerThanTheData) {
   EXPECT_EQ(PageByte(0, 0), UNTOUCHED);
   pc::LoadPicture("fits.pic", 0, status);
   EXPECT_EQ(status, pc::PICTURE_LOADED);
-  EXPECT_EQ(PageByte(0, 0), 0x01);  // "01 01" pairs: one literal 01h each
+  EXPECT_EQ(PageByte(0, pc::PICTURE_BYTES - 1), 0x01);
   EXPECT_EQ(pc::MaxAvail(), largest);
 }
 

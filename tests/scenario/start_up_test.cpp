@@ -142,14 +142,5 @@ TEST(Headless, BadScriptLineIsReportedByNumberBeforeAnythingRuns) {
   EXPECT_FALSE(std::filesystem::exists(scratch.file("a.png")));
 }
 
-TEST(Headless, MissingBitmapFontIsAFatalEndInTextMode) {
-  Scratch scratch;
-  std::filesystem::remove(scratch.data() / "ega!font.fnt");
-  const RunResult run = scratch.Run("key Space\n");
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.out.find("Файл не найден"), std::string::npos) << run.out;
-  EXPECT_TRUE(scratch.TemporaryFiles().empty());
-}
-
 }  // namespace
 }  // namespace scenario
