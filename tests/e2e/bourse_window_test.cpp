@@ -1,13 +1,17 @@
 // The real game in a desktop window (on a private X server): past the title
 // with a key, the exchange board scaled into the window, closed by the
-// window's close request; from the build and as installed.
+// window's close request, from the build and as installed; and with every
+// kind of window open over a temporary file, closed or hung up.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/e2e/x_session.h"
 
@@ -66,6 +70,17 @@ bool ShowsBoard(const WindowImage& image) {
          Share(image, 105, 326, 210, 341, LIGHT_CYAN) > 0.5;  // the month bar
 }
 
+// What the game left in a directory: temporary files, private directories.
+std::vector<std::string> LeftOver(const fs::path& dir) {
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator e(dir, ec), end; !ec && e != end; e.increment(ec)) {
+    const std::string name = e->path().filename().string();
+    if (e->path().extension() == ".trm" || name.rfind("bourse-", 0) == 0) found.push_back(name);
+  }
+  return found;
+}
+
 // `program` started in an empty directory: the title until a key, the board,
 // then the close request; it leaves no temporary file in `data`, where it
 // must have found its data files by itself.
@@ -93,9 +108,8 @@ void TitleKeyBoardAndClose(const fs::path& program, const fs::path& data) {
 
   x.RequestClose(w);
   EXPECT_EQ(x.WaitForExit(20), 0);
-  for (const fs::directory_entry& e : fs::directory_iterator(data)) {
-    EXPECT_NE(e.path().extension(), ".trm") << e.path();
-  }
+  EXPECT_EQ(LeftOver(data), std::vector<std::string>{});
+  EXPECT_EQ(LeftOver(dir), std::vector<std::string>{});
   fs::remove_all(dir);
 }
 
@@ -111,6 +125,65 @@ TEST(BourseWindow, InstalledGameFindsItsData) {
   ASSERT_EQ(std::system(install.c_str()), 0) << install;
   TitleKeyBoardAndClose(prefix / "bin/bourse", prefix / "share/bourse");
   fs::remove_all(prefix);
+}
+
+bool TemporaryFileInUse(const fs::path& dir) {
+  std::error_code ec;
+  for (fs::recursive_directory_iterator e(dir, ec), end; !ec && e != end; e.increment(ec)) {
+    if (e->path().extension() == ".trm") return true;
+  }
+  return false;
+}
+
+// The game started in its own copy of the data, past the title, with every
+// kind of window the board opens over one another until the heap left sends
+// a background to a file.
+class GameWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!x_.ok()) GTEST_SKIP() << "Xvfb did not start";
+    dir_ = fs::temp_directory_path() / ("bourse-e2e-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir_);
+    fs::copy(BOURSE_DATA_DIR, dir_, fs::copy_options::recursive);
+    program_ = x_.Launch(fs::path(BOURSE_BINARY_DIR) / "bourse", dir_);
+    window_ = x_.WaitForWindow(20);
+    ASSERT_NE(window_, 0u) << "no window appeared";
+    ASSERT_TRUE(x_.Key(window_, "space"));
+    bool board = false;
+    for (int i = 0; i < 100 && !board; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      board = ShowsBoard(x_.Grab(window_));
+    }
+    ASSERT_TRUE(board) << "the exchange board did not show";
+    for (const char* key : {"F3", "Return", "F4", "F5", "F6"}) ASSERT_TRUE(x_.Key(window_, key));
+    bool inUse = false;
+    for (int i = 0; i < 100 && !inUse; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      inUse = TemporaryFileInUse(dir_);
+    }
+    ASSERT_TRUE(inUse) << "no background went to a file";
+  }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  XSession x_;
+  fs::path dir_;
+  pid_t program_ = -1;
+  Window window_ = 0;
+};
+
+TEST_F(GameWindows, TheCloseButtonEndsWithZeroAndLeavesNothing) {
+  x_.RequestClose(window_);
+  EXPECT_EQ(x_.WaitForExit(20), 0);
+  EXPECT_EQ(LeftOver(dir_), std::vector<std::string>{});
+}
+
+// A closed terminal: the game ends cleanly with the signal's own status.
+TEST_F(GameWindows, AHangupEndsWithItsStatusAndLeavesNothing) {
+  kill(program_, SIGHUP);
+  EXPECT_EQ(x_.WaitForExit(20), 128 + SIGHUP);
+  EXPECT_EQ(LeftOver(dir_), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <random>
 #include <thread>
 
 namespace e2e {
@@ -15,6 +17,10 @@ namespace e2e {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr int SERVER_ATTEMPTS = 20;
+constexpr int FIRST_DISPLAY = 1000;  // above the numbers servers pick for themselves
+constexpr int DISPLAY_CHOICES = 30000;
 
 void Sleep(int ms) {
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -39,28 +45,54 @@ int IgnoreXError(Display*, XErrorEvent*) {
 }  // namespace
 
 XSession::XSession() {
+  XSetErrorHandler(IgnoreXError);
+  std::mt19937 pick(std::random_device{}());
+  for (int attempt = 0; attempt < SERVER_ATTEMPTS && !display_; ++attempt) {
+    const int number = FIRST_DISPLAY + static_cast<int>(pick() % DISPLAY_CHOICES);
+    if (!StartServer(number)) continue;
+    name_ = ":" + std::to_string(number);
+    for (int i = 0; i < 50 && display_ == nullptr; ++i) {
+      display_ = XOpenDisplay(name_.c_str());
+      if (!display_) Sleep(100);
+    }
+    if (!display_) StopServer();
+  }
+}
+
+// Our own server on display `number`, or false when that display is taken:
+// the server tells its number once it listens and dies when it cannot, so a
+// number read back is ours (other X servers run on this machine, and two
+// servers that pick a free number at once can pick the same one).
+bool XSession::StartServer(int number) {
   int fds[2];
-  if (pipe(fds) != 0) return;
+  if (pipe(fds) != 0) return false;
   server_ = fork();
   if (server_ == 0) {
     close(fds[0]);
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0) dup2(quiet, STDERR_FILENO);
+    const std::string display = ":" + std::to_string(number);
     const std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-           "tcp", static_cast<char*>(nullptr));
+    execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0",
+           "1280x1024x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[1]);
-  std::string number;
+  std::string told;
   char c;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') told += c;
   close(fds[0]);
-  if (number.empty()) return;
-  name_ = ":" + number;
-  XSetErrorHandler(IgnoreXError);
-  for (int i = 0; i < 50 && display_ == nullptr; ++i) {
-    display_ = XOpenDisplay(name_.c_str());
-    if (!display_) Sleep(100);
+  if (server_ > 0 && told == std::to_string(number)) return true;
+  StopServer();
+  return false;
+}
+
+void XSession::StopServer() {
+  if (server_ > 0) {
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
   }
+  server_ = -1;
 }
 
 XSession::~XSession() {
@@ -69,10 +101,7 @@ XSession::~XSession() {
     waitpid(program_, nullptr, 0);
   }
   if (display_) XCloseDisplay(display_);
-  if (server_ > 0) {
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
-  }
+  StopServer();
 }
 
 pid_t XSession::Launch(const std::filesystem::path& program,

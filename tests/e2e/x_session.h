@@ -25,7 +25,7 @@ struct WindowImage {
 
 class XSession {
  public:
-  XSession();  // starts Xvfb on a free display; ok() tells whether it came up
+  XSession();  // starts Xvfb on a display of its own; ok() tells whether it came up
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -46,6 +46,9 @@ class XSession {
   int WaitForExit(double seconds);
 
  private:
+  bool StartServer(int number);
+  void StopServer();
+
   pid_t server_ = -1;
   pid_t program_ = -1;
   std::string name_;

@@ -135,6 +135,22 @@ TEST_F(WindowOpenTest, TemporaryFilesLiveInAPrivateDirectoryThatExitRemoves) {
   EXPECT_EQ(pc::TempDirectory(), "");
 }
 
+TEST_F(WindowOpenTest, AFatalErrorWithWindowsOpenRemovesTheirFiles) {
+  pc::SetHeapBudget(100000);
+  Open(WIN_HELP);
+  Open(WIN_COMPANY_LIST);
+  const std::filesystem::path tempDir = pc::TempDirectory();
+  ASSERT_TRUE(std::filesystem::exists(tempDir / "win10.trm"));
+  int code = -1;
+  try {
+    FatalBadWindow();
+  } catch (const pc::ProgramExit& e) {
+    code = e.code;
+  }
+  EXPECT_EQ(code, pc::EXIT_FATAL);
+  EXPECT_FALSE(std::filesystem::exists(tempDir));
+}
+
 // Whatever lies in the shared places under our file names (another user's
 // link, a stale file) is neither written through nor in the way.
 TEST_F(WindowOpenTest, ForeignFilesUnderTheNamesAreLeftAlone) {
