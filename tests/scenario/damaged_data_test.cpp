@@ -67,6 +67,8 @@ TEST(DamagedData, EachEndsWithALineThatNamesTheFile) {
       {"exch.pic", "cut short", CutTo(PICTURE_HEADER + 1000), 1, "Файл exch.pic повреждён\n", "",
        true},
       {"exch.pic", "/dev/zero", DevZero(), 1, "Файл exch.pic не найден\n", "", true},
+      {"exch.pic", "too large for memory", Huge(), 1, "Не хватает памяти для файла exch.pic\n", "",
+       true},
       {"message.txt", "missing", Removed(), 1, "Файл message.txt не найден\n", "", true},
       {"message.txt", "a FIFO", AFifo(), 1, "Файл message.txt не найден\n", "", true},
       {"message.txt", "/dev/zero", DevZero(), 1, "Файл message.txt не найден\n", "", true},
