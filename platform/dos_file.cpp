@@ -86,8 +86,9 @@ std::FILE* OpenRegular(const std::string& path, int flags, const char* mode, int
     return nullptr;
   }
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    error = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) ? DOS_ACCESS_DENIED : DOS_FILE_NOT_FOUND;
+  const bool known = fstat(fd, &st) == 0;
+  if (!known || !S_ISREG(st.st_mode)) {
+    error = known && S_ISDIR(st.st_mode) ? DOS_ACCESS_DENIED : DOS_FILE_NOT_FOUND;
     ::close(fd);
     return nullptr;
   }
