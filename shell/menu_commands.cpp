@@ -9,7 +9,9 @@
 #include "platform/mouse.h"
 #include "platform/system.h"
 #include "shell/calendar.h"
+#include "shell/document_browser.h"
 #include "shell/end_of_game.h"
+#include "shell/menu_commands_topics.h"
 #include "shell/offers_panel.h"
 #include "shell/shell_state.h"
 #include "windows/input_state.h"
@@ -18,12 +20,17 @@
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
 #include "windows/window_save.h"
+#include "windows/window_titles.h"
 
 namespace shell {
 
 namespace {
 
 constexpr int NO_FLAG = -1;
+// The message lines WIN_DOCUMENT takes its title from, by command.
+constexpr int REFERENCE_TITLE = 2;
+constexpr int SURVEY_TITLE = 11;
+constexpr int NEWS_TITLE = 12;
 constexpr unsigned OFFERS_SETTLE_MS = 200;
 
 struct MenuCommand;
@@ -34,6 +41,7 @@ struct MenuCommand {
   int busyFlag;          // GameState::menuBusy entry tested and set, or NO_FLAG
   bool idleWhenOver;     // does nothing once the game is over
   CommandRun run;
+  int titleLine;  // WIN_DOCUMENT's title for this command (message line), or 0
 };
 
 bool Busy(const MenuCommand& c) {
@@ -49,15 +57,51 @@ void OpenCommandWindow(const MenuCommand& c) {
     win::DrawTitleBar(current, win::INACTIVE_STRIPE_COLOUR);
   }
   PreviousWindow() = current;
+  if (c.titleLine != 0) win::Slot(c.window).title = win::WindowTitleLine(c.titleLine);
   if (c.busyFlag != NO_FLAG) Game().menuBusy[c.busyFlag] = true;
   win::ActivateWindow(c.window);
   uint8_t status = 0;
   win::SaveWindowBackground(c.window, status);
 }
 
-// Help, the reference, the rules and the news need the document browser;
-// until it is there they open nothing.
-void DocumentCommand(const MenuCommand&) {}
+// The browser on `document` at `topic` (the topic number is its position),
+// then the window below it current again.
+void RunBrowser(const char* document, int16_t topic) {
+  Game().newsTopic = topic;
+  Browser().documentName = document;
+  BrowseDocument(static_cast<uint16_t>(topic));
+  win::Pop(win::Windows().stack);
+  pc::MouseShowCursor();
+}
+
+void HelpCommand(const MenuCommand& c) {
+  const int16_t topic = HelpTopic(Game(), win::CurrentWindow());
+  OpenCommandWindow(c);
+  RunBrowser(HELP_DOCUMENT, topic);
+}
+
+// The reference and the market survey.
+void MainDocumentCommand(const MenuCommand& c, int16_t topic) {
+  OpenCommandWindow(c);
+  RunBrowser(MAIN_DOCUMENT, topic);
+}
+
+void ReferenceCommand(const MenuCommand& c) {
+  MainDocumentCommand(c, MAIN_TOPIC_CONTENTS);
+}
+
+void SurveyCommand(const MenuCommand& c) {
+  MainDocumentCommand(c, MAIN_TOPIC_RULES);
+}
+
+void NewsCommand(const MenuCommand& c) {
+  game::GameState& g = Game();
+  const int16_t start = NewsStartTopic(g);
+  OpenCommandWindow(c);
+  game::Reseed(GameMarket());
+  RunBrowser(MAIN_DOCUMENT, NewsTopic(g, start));
+  FinishNews(g);
+}
 
 void ListCommand(const MenuCommand& c) {
   OpenCommandWindow(c);
@@ -126,16 +170,16 @@ void EndCommand(const MenuCommand&) {
 }
 
 constexpr std::array<MenuCommand, MENU_COMMAND_COUNT> MENU_COMMANDS = {{
-    {win::WIN_HELP, game::BUSY_HELP, false, DocumentCommand},
-    {win::WIN_DOCUMENT, game::BUSY_DOCUMENT, false, DocumentCommand},
-    {win::WIN_COMPANY_LIST, game::BUSY_COMPANY_LIST, false, ListCommand},
-    {win::WIN_PRICES_CHART, game::BUSY_PRICES_CHART, false, ChartCommand},
-    {win::WIN_HOLDINGS_CHART, game::BUSY_HOLDINGS_CHART, false, ChartCommand},
-    {win::WIN_CAPITAL_CHART, game::BUSY_CAPITAL_CHART, false, ChartCommand},
-    {win::WIN_OFFERS, NO_FLAG, true, OffersCommand},
-    {win::WIN_DOCUMENT, NO_FLAG, true, DocumentCommand},
-    {win::WIN_DOCUMENT, game::BUSY_OFFERS, true, DocumentCommand},
-    {0, NO_FLAG, false, EndCommand},
+    {win::WIN_HELP, game::BUSY_HELP, false, HelpCommand, 0},
+    {win::WIN_DOCUMENT, game::BUSY_DOCUMENT, false, ReferenceCommand, REFERENCE_TITLE},
+    {win::WIN_COMPANY_LIST, game::BUSY_COMPANY_LIST, false, ListCommand, 0},
+    {win::WIN_PRICES_CHART, game::BUSY_PRICES_CHART, false, ChartCommand, 0},
+    {win::WIN_HOLDINGS_CHART, game::BUSY_HOLDINGS_CHART, false, ChartCommand, 0},
+    {win::WIN_CAPITAL_CHART, game::BUSY_CAPITAL_CHART, false, ChartCommand, 0},
+    {win::WIN_OFFERS, NO_FLAG, true, OffersCommand, 0},
+    {win::WIN_DOCUMENT, NO_FLAG, true, SurveyCommand, SURVEY_TITLE},
+    {win::WIN_DOCUMENT, game::BUSY_OFFERS, true, NewsCommand, NEWS_TITLE},
+    {0, NO_FLAG, false, EndCommand, 0},
 }};
 
 // The flag each window clears when it closes. WIN_OFFERS clears the flag

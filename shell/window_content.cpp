@@ -1,6 +1,7 @@
 #include "shell/window_content.h"
 
 #include "charts/chart_windows.h"
+#include "shell/document_browser.h"
 #include "shell/offers_panel.h"
 #include "shell/shell_state.h"
 #include "windows/window_frame.h"
@@ -30,8 +31,12 @@ void DrawWindowContent(win::WindowId w) {
       DrawOffersLayout(r);
       DrawOffersRows(r);
       break;
+    case win::WIN_HELP:
+    case win::WIN_DOCUMENT:
+      RedrawDocumentWindow(w);
+      break;
     default:
-      break;  // documents: the browser draws its own view
+      break;
   }
 }
 

@@ -1,0 +1,44 @@
+#include "documents/document_errors.h"
+
+#include <string_view>
+
+#include "platform/cp866.h"
+#include "platform/dos_file.h"
+#include "platform/graph.h"
+#include "platform/system.h"
+
+namespace doc {
+namespace {
+
+// A failure must not look like success.
+constexpr int FATAL_EXIT_STATUS = 1;
+
+[[noreturn]] void Fatal(std::string_view utf8) {
+  pc::RestoreCrtMode();
+  pc::WriteLn(pc::Cp866(utf8));
+  pc::Halt(FATAL_EXIT_STATUS);
+}
+
+}  // namespace
+
+void FatalBadFileName() {
+  Fatal("Ошибка в задании имени файла");
+}
+
+void FatalBadTopicNumber() {
+  Fatal("Ошибка в задании номера Topic");
+}
+
+void FatalFileNotFound() {
+  Fatal("Файл не найден");
+}
+
+void FatalOutOfMemory() {
+  Fatal("Недостаточно памяти");
+}
+
+void DamagedDocument() {
+  pc::RunError(pc::DOS_DISK_READ_ERROR);
+}
+
+}  // namespace doc

@@ -1,0 +1,13 @@
+// The fatal ends of the document code: text mode, one line, exit status 1.
+#pragma once
+
+namespace doc {
+
+[[noreturn]] void FatalBadFileName();     // "Ошибка в задании имени файла"
+[[noreturn]] void FatalBadTopicNumber();  // "Ошибка в задании номера Topic"
+[[noreturn]] void FatalFileNotFound();    // "Файл не найден"
+[[noreturn]] void FatalOutOfMemory();     // "Недостаточно памяти"
+// A document that points past its own end: the run-time read error.
+[[noreturn]] void DamagedDocument();
+
+}  // namespace doc
