@@ -1,6 +1,8 @@
 #include "shell/state_dump.h"
 
+#include "documents/document_state.h"
 #include "platform/clock.h"
+#include "shell/document_browser.h"
 #include "shell/shell_state.h"
 #include "shell/state_json.h"
 #include "windows/window_manager.h"
@@ -17,10 +19,33 @@ WindowStackDump DumpWindowStack() {
   return dump;
 }
 
+std::optional<DocumentDump> DumpDocument() {
+  const BrowserState& b = Browser();
+  if (!b.browserActive) return std::nullopt;
+  const doc::DocumentState& s = doc::Documents();
+  const text::TextView& v = win::Slot(b.window).view;
+  DocumentDump d;
+  d.name = b.documentName;
+  d.position = s.topic.position;
+  d.topic = doc::TopicNumberAt(s.topic.position);
+  d.kind = s.topic.topicKind;
+  d.topLine = v.topLine;
+  d.cursorRow = v.cursorRow;
+  d.links = s.topic.linkCount;
+  d.currentLink = s.links.currentLink;
+  d.linkShown = s.links.linkShown;
+  d.depth = s.history.depth;
+  for (int i = 1; i <= s.history.depth; ++i) {
+    const doc::HistoryEntry& e = s.history.entries[i];
+    d.history.push_back({e.position, e.topLine, e.cursorRow, e.cursorOffset, e.currentLink});
+  }
+  return d;
+}
+
 }  // namespace
 
 std::string DumpState() {
-  return StateToJson(Game(), pc::TimeOfDayHundredths(), DumpWindowStack());
+  return StateToJson(Game(), pc::TimeOfDayHundredths(), DumpWindowStack(), DumpDocument());
 }
 
 }  // namespace shell

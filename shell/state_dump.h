@@ -1,5 +1,5 @@
-// The state file of bourse-headless: the game, the clock and the window
-// stack as JSON.
+// The state file of bourse-headless: the game, the clock, the window stack
+// and the document browser as JSON.
 #pragma once
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "shell/state_json.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 namespace {
 
@@ -103,10 +103,39 @@ Json WindowsJson(const WindowStackDump& w) {
   return j;
 }
 
+Json DocumentJson(const std::optional<DocumentDump>& document) {
+  if (!document) return nullptr;
+  const DocumentDump& d = *document;
+  Json history = Json::array();
+  for (const HistoryEntryDump& e : d.history) {
+    Json entry;
+    entry["position"] = e.position;
+    entry["topLine"] = e.topLine;
+    entry["cursorRow"] = e.cursorRow;
+    entry["cursorOffset"] = e.cursorOffset;
+    entry["currentLink"] = e.currentLink;
+    history.push_back(entry);
+  }
+  Json j;
+  j["name"] = d.name;
+  j["position"] = d.position;
+  j["topic"] = d.topic;
+  j["kind"] = d.kind;
+  j["topLine"] = d.topLine;
+  j["cursorRow"] = d.cursorRow;
+  j["links"] = d.links;
+  j["currentLink"] = d.currentLink;
+  j["linkShown"] = d.linkShown;
+  j["depth"] = d.depth;
+  j["history"] = history;
+  return j;
+}
+
 }  // namespace
 
 std::string StateToJson(const game::GameState& g, uint32_t clockHundredths,
-                        const WindowStackDump& windows) {
+                        const WindowStackDump& windows,
+                        const std::optional<DocumentDump>& document) {
   Json j;
   j["clock"] = clockHundredths;
   j["game"] = GameJson(g);
@@ -114,6 +143,7 @@ std::string StateToJson(const game::GameState& g, uint32_t clockHundredths,
   for (const game::Company& c : g.companies) companies.push_back(CompanyJson(c));
   j["companies"] = companies;
   j["windows"] = WindowsJson(windows);
+  j["document"] = DocumentJson(document);
   // Names are ASCII; a stray CP866 byte in a caption must not stop a dump.
   return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,31 @@ struct WindowStackDump {
   std::vector<int> stack;  // bottom first; only the first `depth` entries count
 };
 
+// The document browser's topic and history, while it runs.
+struct HistoryEntryDump {
+  int position = 0;
+  int topLine = 0;
+  int cursorRow = 0;
+  int cursorOffset = 0;
+  int currentLink = 0;
+};
+struct DocumentDump {
+  std::string name;
+  int position = 0;
+  int topic = 0;  // the topic number at that position
+  int kind = 0;
+  int topLine = 0;
+  int cursorRow = 0;
+  int links = 0;
+  int currentLink = 0;
+  bool linkShown = false;
+  int depth = 0;
+  std::vector<HistoryEntryDump> history;  // oldest first, `depth` entries
+};
+
 // Every field under its own name, arrays in full; every number reads back to
 // the same double. `clockHundredths` is the virtual time of day.
+// `document` is null while no browser runs.
 std::string StateToJson(const game::GameState& g, uint32_t clockHundredths,
-                        const WindowStackDump& windows);
+                        const WindowStackDump& windows,
+                        const std::optional<DocumentDump>& document = std::nullopt);
