@@ -10,13 +10,10 @@
 namespace doc {
 namespace {
 
-// A failure must not look like success.
-constexpr int FATAL_EXIT_STATUS = 1;
-
 [[noreturn]] void Fatal(std::string_view utf8) {
   pc::RestoreCrtMode();
   pc::WriteLn(pc::Cp866(utf8));
-  pc::Halt(FATAL_EXIT_STATUS);
+  pc::Halt(pc::EXIT_FATAL);
 }
 
 }  // namespace

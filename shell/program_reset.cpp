@@ -1,8 +1,10 @@
 #include "shell/program_reset.h"
 
 #include "charts/chart_values.h"
+#include "documents/document_state.h"
 #include "resources/graphics_startup.h"
 #include "resources/messages.h"
+#include "shell/document_browser.h"
 #include "shell/shell_state.h"
 #include "shell/trade_hit_rects.h"
 #include "text/bitmap_font.h"
@@ -20,6 +22,8 @@ void ResetProgram() {
   win::ResetWindows();
   win::ResetInput();
   charts::chartValues = {};
+  doc::ResetDocuments();
+  ResetBrowser();
   TradeHitRects = {};
   // Last: it binds the fresh game record to the fresh window manager.
   ResetShell();

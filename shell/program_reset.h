@@ -6,7 +6,8 @@ namespace shell {
 
 // The message lines and their flag, the mouse event the graphics start-up
 // recorded, the bitmap font, the colour span flag, the window manager and
-// the input state, the chart values, the trading window's hit rectangles,
+// the input state, the chart values, the document state and the browser,
+// the trading window's hit rectangles,
 // and the shell's own record (the game, its market and generator). The
 // program's blocks live in the virtual PC's heap and its files are erased
 // by the exit hooks, so call it together with pc::ResetMachine().

@@ -1,8 +1,6 @@
 #include "shell/shell_state.h"
 
-#include "documents/document_state.h"
 #include "platform/clock.h"
-#include "shell/document_browser.h"
 #include "shell/window_hooks.h"
 
 namespace shell {
@@ -40,8 +38,6 @@ void ResetShell() {
   s.market.random = game::RandomState{};
   s.market.tradable = 0;
   s.previousWindow = 0;
-  ResetBrowser();
-  doc::ResetDocuments();
   InstallWindowHooks();
 }
 

@@ -40,7 +40,8 @@ TEST(StateJson, EveryFieldUnderItsOwnName) {
   const game::GameState g = PlayedGame();
   const json j = json::parse(StateToJson(g, 4321, {3, 2, {1, 2}}));
 
-  EXPECT_EQ(Keys(j), (std::set<std::string>{"clock", "game", "companies", "windows"}));
+  EXPECT_EQ(Keys(j), (std::set<std::string>{"clock", "game", "companies", "windows", "document"}));
+  EXPECT_TRUE(j["document"].is_null());
   EXPECT_EQ(j["clock"], 4321);
   EXPECT_EQ(Keys(j["game"]),
             (std::set<std::string>{
@@ -119,6 +120,27 @@ TEST(StateJson, WindowStackShowsItsDepthEntriesBottomFirst) {
   EXPECT_EQ(j["windows"]["stack"], json::array({1, 2, 7}));
   const json empty = json::parse(StateToJson(g, 0, {0, 0, {}}));
   EXPECT_EQ(empty["windows"]["stack"], json::array());
+}
+
+TEST(StateJson, TheBrowsersDocumentWithItsHistory) {
+  DocumentDump d;
+  d.name = "help.dat";
+  d.position = 12;
+  d.topic = 40;
+  d.kind = 2;
+  d.topLine = 3;
+  d.cursorRow = 9;
+  d.links = 6;
+  d.currentLink = 4;
+  d.linkShown = true;
+  d.depth = 2;
+  d.history = {{10, 5, 9, 321, 2}, {12, 1, 1, 0, 1}};
+  const json j = json::parse(StateToJson(game::GameState{}, 0, {}, d))["document"];
+  EXPECT_EQ(j, json::parse(R"({"name": "help.dat", "position": 12, "topic": 40, "kind": 2,
+      "topLine": 3, "cursorRow": 9, "links": 6, "currentLink": 4, "linkShown": true, "depth": 2,
+      "history": [{"position": 10, "topLine": 5, "cursorRow": 9, "cursorOffset": 321,
+      "currentLink": 2}, {"position": 12, "topLine": 1, "cursorRow": 1, "cursorOffset": 0,
+      "currentLink": 1}]})"));
 }
 
 TEST(StateJson, ByteForByteRepeatable) {
