@@ -19,3 +19,8 @@ target_link_libraries(draw_topic_picture PRIVATE bourse_resources bourse_platfor
 add_executable(render_topic_picture ${CMAKE_CURRENT_LIST_DIR}/render_topic_picture.cpp)
 target_link_libraries(render_topic_picture PRIVATE
   bourse_document_tools bourse_windows bourse_text bourse_resources bourse_platform bourse_page_png)
+
+# Every topic of both built documents shot page by page on the headless
+# runner, for reading them on screen.
+add_executable(shoot_topics ${CMAKE_CURRENT_LIST_DIR}/shoot_topics.cpp)
+target_link_libraries(shoot_topics PRIVATE bourse_document_tools)
