@@ -37,32 +37,34 @@ enum class KeyAction : uint8_t {
   Move
 };
 
+// Whether the key acts with Scroll Lock on, off, or either way.
+enum class Lock : uint8_t { Any, Off, On };
+using enum Lock;
+
 struct BrowserKey {
   bool extended;
   uint8_t code;  // the character, or the extended key's scan code
-  // 0: whatever Scroll Lock says; 1: only with it off; 2: only with it on.
-  uint8_t scrollLock;
+  Lock scrollLock;
   bool textTopicOnly;
   KeyAction action;
 };
 
-constexpr uint8_t ANY = 0, LOCK_OFF = 1, LOCK_ON = 2;
 constexpr uint8_t SCAN_SHIFT_TAB = 15, SCAN_ALT_F1 = 104;
 constexpr uint8_t SCAN_UP = 72, SCAN_LEFT = 75, SCAN_RIGHT = 77, SCAN_DOWN = 80;
 
-constexpr std::array<BrowserKey, 10> BROWSER_KEYS = {{
-    {false, win::KEY_ESC, ANY, false, KeyAction::Close},
-    {false, win::KEY_TAB, ANY, true, KeyAction::NextLink},
-    {true, SCAN_SHIFT_TAB, ANY, true, KeyAction::PrevLink},
-    {false, win::KEY_ENTER, ANY, true, KeyAction::Follow},
-    {true, SCAN_ALT_F1, ANY, false, KeyAction::Back},
-    {true, SCAN_UP, LOCK_OFF, false, KeyAction::ScrollUp},
-    {true, SCAN_DOWN, LOCK_OFF, false, KeyAction::ScrollDown},
-    {true, SCAN_UP, LOCK_ON, false, KeyAction::Move},
-    {true, SCAN_DOWN, LOCK_ON, false, KeyAction::Move},
-    {true, SCAN_LEFT, LOCK_ON, false, KeyAction::Move},
+constexpr std::array<BrowserKey, 11> BROWSER_KEYS = {{
+    {false, win::KEY_ESC, Any, false, KeyAction::Close},
+    {false, win::KEY_TAB, Any, true, KeyAction::NextLink},
+    {true, SCAN_SHIFT_TAB, Any, true, KeyAction::PrevLink},
+    {false, win::KEY_ENTER, Any, true, KeyAction::Follow},
+    {true, SCAN_ALT_F1, Any, false, KeyAction::Back},
+    {true, SCAN_UP, Off, false, KeyAction::ScrollUp},
+    {true, SCAN_DOWN, Off, false, KeyAction::ScrollDown},
+    {true, SCAN_UP, On, false, KeyAction::Move},
+    {true, SCAN_DOWN, On, false, KeyAction::Move},
+    {true, SCAN_LEFT, On, false, KeyAction::Move},
+    {true, SCAN_RIGHT, On, false, KeyAction::Move},
 }};
-constexpr BrowserKey RIGHT_MOVE_KEY = {true, SCAN_RIGHT, LOCK_ON, false, KeyAction::Move};
 
 // A key that names no area of the window. The hit test gives it only for a
 // left scroll arrow, which document windows do not have.
@@ -78,14 +80,14 @@ bool Matches(const BrowserKey& k, uint16_t keyCode) {
   const bool extended = thousands >= 1 && thousands <= 5;
   const bool lock = extended && thousands == SCROLL_LOCK_EXTENDED;
   if (k.extended != extended || k.code != keyCode % THOUSAND) return false;
-  return k.scrollLock == ANY || (k.scrollLock == LOCK_ON) == lock;
+  return k.scrollLock == Any || (k.scrollLock == On) == lock;
 }
 
 const BrowserKey* FindKey(uint16_t keyCode) {
   for (const BrowserKey& k : BROWSER_KEYS) {
     if (Matches(k, keyCode)) return &k;
   }
-  return Matches(RIGHT_MOVE_KEY, keyCode) ? &RIGHT_MOVE_KEY : nullptr;
+  return nullptr;
 }
 
 text::TextArea Area(win::WindowId w) {
