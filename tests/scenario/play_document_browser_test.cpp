@@ -270,6 +270,20 @@ TEST_F(Browser, AMovedPictureIsDrawnAgain) {
   EXPECT_EQ(wrong, 0);
 }
 
+// Pressing the thumb while the whole topic fits changes nothing, and the
+// highlight stays.
+TEST_F(Browser, TheThumbOfATopicThatFits) {
+  Script s;
+  s.Key("F1").Keys("Tab", 2).Key("Enter").Shot("before.png");
+  s.Line("move 497 139").Line("down").Line("up").Shot("after.png");
+  const nlohmann::json d = Run(s);
+  EXPECT_EQ(d["topic"], CHAIN_FIRST);
+  EXPECT_TRUE(d["linkShown"].get<bool>());
+  const Screenshot after = scratch_.Shot("after.png");
+  EXPECT_EQ(FirstDifference(scratch_.Shot("before.png"), after, WHOLE_SCREEN), "");
+  EXPECT_TRUE(Highlighted(after, HELP_WINDOW, Link(CHAIN_FIRST, 1), 1));
+}
+
 // The fatal ends: the message or the run-time error, the exit status, and
 // no temporary file left behind (a small heap puts every window's
 // background into one).
