@@ -275,7 +275,7 @@ TEST_F(Browser, AMovedPictureIsDrawnAgain) {
 TEST_F(Browser, TheThumbOfATopicThatFits) {
   Script s;
   s.Key("F1").Keys("Tab", 2).Key("Enter").Shot("before.png");
-  s.Line("move 497 139").Line("down").Line("up").Shot("after.png");
+  s.Click(497, 139).Shot("after.png");
   const nlohmann::json d = Run(s);
   EXPECT_EQ(d["topic"], CHAIN_FIRST);
   EXPECT_TRUE(d["linkShown"].get<bool>());
