@@ -34,8 +34,8 @@ void FatalOutOfMemory() {
   Fatal("Недостаточно памяти");
 }
 
-void DamagedDocument() {
-  pc::RunError(pc::DOS_DISK_READ_ERROR);
+void DamagedDocument(std::string_view fileName) {
+  pc::RunError(pc::DOS_DISK_READ_ERROR, fileName);
 }
 
 }  // namespace doc

@@ -36,7 +36,7 @@ void OpenDocumentFile(std::string_view name) {
   // Checked before taking memory, so a damaged count cannot exhaust the heap.
   if (DataAreaStart(d) > pc::FileSize(d.file)) {
     d.topicCount = 0;
-    DamagedDocument();
+    DamagedDocument(d.name);
   }
   d.offsets = static_cast<int32_t*>(pc::GetMem(4u * n));
   d.numbers = static_cast<uint16_t*>(pc::GetMem(2u * n));

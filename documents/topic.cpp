@@ -33,14 +33,15 @@ void LoadTopic(uint16_t position) {
 
   const uint32_t fileSize = pc::FileSize(d.file);
   const uint32_t start = DataAreaStart(d) + static_cast<uint32_t>(offset);
-  if (offset < 0 || start > fileSize || fileSize - start < RECORD_HEADER) DamagedDocument();
+  if (offset < 0 || start > fileSize || fileSize - start < RECORD_HEADER) DamagedDocument(d.name);
   pc::Seek(d.file, start);
   uint8_t header[RECORD_HEADER];
   pc::BlockRead(d.file, header, sizeof header);
   const uint16_t textSize = static_cast<uint16_t>(header[0] | header[1] << 8);
   const uint8_t links = header[4];
   const uint32_t arrayBytes = 2u * links;
-  if (fileSize - start - RECORD_HEADER < LINK_ARRAYS * arrayBytes + textSize) DamagedDocument();
+  if (fileSize - start - RECORD_HEADER < LINK_ARRAYS * arrayBytes + textSize)
+    DamagedDocument(d.name);
 
   t.textSize = textSize;
   t.lineCount = static_cast<int16_t>(header[2] | header[3] << 8);

@@ -80,7 +80,7 @@ TEST_F(Loader, DamagedAndMissingDocuments) {
     int code;
     std::string out, err;
   };
-  const std::string readError = "Runtime error 100\n";
+  const std::string readError = "Runtime error 100: doc.dat\n";
   const std::string badTopic = "Ошибка в задании номера Topic\n";
   const Case cases[] = {
       {"tables past the end", [](std::string& b) { doctest::Put16(b, 0, 65535); }, 1, 100, "",

@@ -75,7 +75,7 @@ TEST_F(PictureAndLinks, PicturesThatCannotBeDrawn) {
       {"sub/a.tpc", 1, "Файл не найден\n", ""},
       {"../a.tpc", 1, "Файл не найден\n", ""},
       {"missing.tpc", 1, "Файл не найден\n", ""},
-      {"short.tpc", 100, "", "Runtime error 100\n"},
+      {"short.tpc", 100, "", "Runtime error 100: short.tpc\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

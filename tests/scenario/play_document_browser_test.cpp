@@ -302,7 +302,7 @@ TEST(BrowserFatal, DamagedDocumentsEndTheProgram) {
        {{"key F4"}, {"key F1"}, {"key Enter", 31}},
        100,
        "",
-       "Runtime error 100\n"},
+       "Runtime error 100: help.dat\n"},
       {"a missing picture",
        [](const Scratch& s) { fs::remove(s.data() / "wide.tpc"); },
        {{"key F4"}, {"key F1"}, {"key Tab"}, {"key Enter"}},
