@@ -1,37 +1,109 @@
 #!/usr/bin/env bash
-# The SDL host's pacing and present figures, on a private Xvfb display.
-# Usage: bench/bench_host.sh BUILD_DIR [SECONDS]
+# The SDL host's figures on a private Xvfb display: how it paces a polling
+# program, how long a present takes, and what the real game costs while it
+# rests, each resting state beside a busy-polling DOS program under DOSBox.
+# Run by hand (it needs xdotool, and dosbox for the comparison):
+#   bench/bench_host.sh BUILD_DIR [SECONDS]
+# SECONDS is the length of each measurement of the game (default 30).
 set -euo pipefail
 build=$(cd "${1:?usage: bench_host.sh BUILD_DIR [SECONDS]}" && pwd)
-seconds=${2:-10}
+seconds=${2:-30}
 exec {fd}<> <(:)
 Xvfb -displayfd "$fd" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true' EXIT
+work=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 read -r -u "$fd" display
 export DISPLAY=":$display" SDL_VIDEODRIVER=x11
-"$build/bench/bench_host_pacing" idle "$seconds"
-"$build/bench/bench_host_pacing" held "$seconds"
-"$build/bench/bench_host_pacing" release "$seconds"
-"$build/bench/bench_host_present" --benchmark_min_time=2 2>/dev/null
 
-# The real game idling on its exchange board, if it is built.
+echo "== the host at its wait points"
+"$build/bench/bench_host_pacing" idle 10
+"$build/bench/bench_host_pacing" held 5
+"$build/bench/bench_host_pacing" release 10
+"$build/bench/bench_host_pacing" latency 50
+"$build/bench/bench_host_present" --benchmark_min_time=0.5 2>/dev/null | grep BM_
+
+# CPU time of every thread of a process, in nanoseconds.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
+# The share of one core that process $1 takes over $seconds, in per cent.
+measure() {
+  local a b
+  a=$(cpu_ns "$1")
+  sleep "$seconds"
+  b=$(cpu_ns "$1")
+  awk -v d=$((b - a)) -v s="$seconds" 'BEGIN { printf "%.4f", d / 1e7 / s }'
+}
+
+# A DOS program that busy-polls the keyboard status service (INT 16h,
+# AH=01h) until Esc, 20 bytes:
+#   again: mov ah,1 / int 16h / jz again / xor ah,ah / int 16h
+#          cmp ax,011Bh / jne again / mov ax,4C00h / int 21h
+dosbox_figure=""
+if command -v dosbox >/dev/null; then
+  printf '\xB4\x01\xCD\x16\x74\xFA\x32\xE4\xCD\x16\x3D\x1B\x01\x75\xF1\xB8\x00\x4C\xCD\x21' \
+    >"$work/POLL.COM"
+  cat >"$work/dosbox.conf" <<EOF
+[dosbox]
+machine=ega
+[cpu]
+core=auto
+cycles=auto
+[mixer]
+nosound=true
+[speaker]
+pcspeaker=false
+tandy=off
+[sblaster]
+sbtype=none
+[gus]
+gus=false
+[midi]
+mpu401=none
+[autoexec]
+mount c "$work"
+c:
+POLL.COM
+EOF
+  dosbox -conf "$work/dosbox.conf" >/dev/null 2>&1 &
+  dos=$!
+  sleep 3
+  dosbox_figure=$(measure "$dos")
+  kill "$dos"
+  wait "$dos" 2>/dev/null || true
+else
+  echo "(dosbox is not installed: apt install dosbox for the comparison)"
+fi
+
+# The real game resting in each state, driven through the real window.
 if [ -x "$build/bourse" ] && [ -d "$build/data" ]; then
-  work=$(mktemp -d)
-  cp -r "$build/data/." "$work"
-  (cd "$work" && exec "$build/bourse") &
+  mkdir "$work/game"
+  cp -r "$build/data/." "$work/game"
+  (cd "$work/game" && exec "$build/bourse") &
   game=$!
   sleep 2
-  xdotool key space
-  sleep 2
-  ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
-  t0=$(ticks)
-  sleep "$seconds"
-  t1=$(ticks)
-  hz=$(getconf CLK_TCK)
-  awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$seconds" \
-    'BEGIN { printf "bourse idle on the board: CPU %.2f s in %d s = %.2f %% of one core\n", d / hz, s, 100 * d / hz / s }'
-  kill -TERM "$game"
-  wait "$game" && echo "bourse ended by SIGTERM with exit code 0" || echo "bourse exit code $?"
-  rm -rf "$work"
+  printf '== %-28s %12s %12s %8s\n' "bourse resting, ${seconds} s" "bourse %" "DOSBox %" "ratio"
+  row() {
+    local figure
+    figure=$(measure "$game")
+    awk -v name="$1" -v b="$figure" -v d="${dosbox_figure:-0}" 'BEGIN {
+      ds = "-"; r = "-"
+      if (d > 0) { ds = sprintf("%.2f", d); r = b > 0 ? sprintf("1/%.0f", d / b) : "1/inf" }
+      printf "   %-28s %12.4f %12s %8s\n", name, b, ds, r }'
+  }
+  key() {
+    xdotool key "$@"
+    sleep 2
+  }
+  key space
+  row "on the board"
+  key F3
+  row "with the company list open"
+  key Escape F7
+  row "in F7's wait"
+  key Escape F10
+  row "in the quit question"
+  key l
+  row "on the report"
+  xdotool key F10
+  if wait "$game"; then echo "bourse ended by F10 with exit code 0"; else echo "bourse exit code $?"; fi
 fi

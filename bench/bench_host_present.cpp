@@ -5,8 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "platform/graph.h"
 #include "platform/host/host_api.h"
@@ -19,18 +21,24 @@ void BM_PresentChangedFrame(benchmark::State& state) {
   pc::SdlHostOptions options;
   options.windowWidth = static_cast<int>(state.range(0));
   options.windowHeight = static_cast<int>(state.range(1));
-  std::unique_ptr<pc::Host> host = pc::MakeSdlHost(options);
+  // One host, and one window, for every run of a size: a window closed
+  // between runs would end the program. They live until the process ends.
+  static auto* hosts = new std::map<std::pair<int, int>, std::unique_ptr<pc::Host>>;
+  std::unique_ptr<pc::Host>& host = (*hosts)[{options.windowWidth, options.windowHeight}];
+  if (!host) host = pc::MakeSdlHost(options);
   pc::SetHost(host.get());
   pc::MouseReset();
   pc::InitGraph();
   pc::MouseShowCursor();
   int colour = 0;
+  pc::WaitPointInfo at;
+  at.pictureChanged = true;  // the program runs on: no rest, only the present
   for (auto _ : state) {
     state.PauseTiming();
     pc::PutPixel(10, 10, ++colour % 16);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the frame is due again
     state.ResumeTiming();
-    host->Poll(pc::PollKind::Keyboard);  // finds the change and presents
+    host->AtWaitPoint(at);
   }
   pc::SetHost(nullptr);
 }

@@ -10,8 +10,7 @@ namespace {
 // Until a real host is set: nothing to show, no input to take, a real clock.
 class DefaultHost : public Host {
  public:
-  void Poll(PollKind) override {}
-  void PollResult(PollKind, bool) override {}
+  void AtWaitPoint(const WaitPointInfo&) override {}
   uint32_t TimeOfDayHundredths() override { return LocalTimeOfDayHundredths(); }
   void Delay(unsigned ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
   void GraphicsStarted() override {}

@@ -5,6 +5,7 @@
 
 #include "platform/host/host_api.h"
 #include "platform/host_calls.h"
+#include "platform/wait_point.h"
 
 namespace pc {
 namespace {
@@ -36,20 +37,20 @@ bool KeyWaiting() {
 }  // namespace
 
 bool KeyPressed() {
-  return PollHost(PollKind::Keyboard, KeyWaiting);
+  return KeyWaiting();
 }
 
-uint8_t ReadKey() {
+uint8_t ReadKey(const char* waitPoint) {
   KeyboardState& k = Kbd();
   if (k.scanPending) {
     k.scanPending = false;
     return k.pendingScan;
   }
-  for (;;) {
-    if (k.buffer.empty() && UsingDefaultHost()) {
+  while (k.buffer.empty()) {
+    if (UsingDefaultHost()) {
       throw std::logic_error("pc::ReadKey: waiting for a key, but no host is set to deliver one");
     }
-    if (PollHost(PollKind::Keyboard, [&k] { return !k.buffer.empty(); })) break;
+    WaitPoint(waitPoint);
   }
   KeyEntry entry = k.buffer.front();
   k.buffer.pop_front();
@@ -60,10 +61,10 @@ uint8_t ReadKey() {
   return 0;
 }
 
-WholeKey ReadWholeKey() {
+WholeKey ReadWholeKey(const char* waitPoint) {
   WholeKey key;
-  key.character = ReadKey();
-  if (key.character == 0) key.scanCode = ReadKey();
+  key.character = ReadKey(waitPoint);
+  if (key.character == 0) key.scanCode = ReadKey(waitPoint);
   return key;
 }
 

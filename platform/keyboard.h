@@ -6,13 +6,15 @@
 #include <cstdint>
 
 #include "platform/keyboard_flags.h"
+#include "platform/wait_point.h"
 
 namespace pc {
 
-// Both poll the host.
 bool KeyPressed();
-// Blocks until a key is there. An extended key is 0, then its scan code.
-uint8_t ReadKey();
+// Blocks until a key is there, each turn of the wait a wait point named
+// `waitPoint` (the waiting loop's name). An extended key is 0, then its scan
+// code.
+uint8_t ReadKey(const char* waitPoint = WAIT_KEY);
 
 // A key read whole: for an extended key (character 0) its scan code too,
 // so that no half of it is left for the next read.
@@ -20,6 +22,6 @@ struct WholeKey {
   uint8_t character = 0;
   uint8_t scanCode = 0;  // only for an extended key
 };
-WholeKey ReadWholeKey();
+WholeKey ReadWholeKey(const char* waitPoint = WAIT_KEY);
 
 }  // namespace pc

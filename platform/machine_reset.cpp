@@ -5,6 +5,7 @@
 #include "platform/host/host_api.h"
 #include "platform/system.h"
 #include "platform/temp_directory.h"
+#include "platform/wait_point.h"
 
 namespace pc {
 
@@ -17,6 +18,7 @@ void ResetMachine() {
   ClearExitHooks();
   RemoveTempDirectory();
   ClearStopRequest();
+  ResetWaitPoints();
 }
 
 }  // namespace pc

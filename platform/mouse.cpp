@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/host/host_api.h"
-#include "platform/host_calls.h"
 
 namespace pc {
 namespace {
@@ -40,6 +39,9 @@ MouseState& Mouse() {
   return state;
 }
 
+// Outside the driver's state: a reset must not run it backwards.
+uint64_t queryCount = 0;
+
 // The driver's reset: what service 0 leaves behind. Presence is the host's.
 void ResetDriver() {
   bool present = Mouse().present;
@@ -56,14 +58,12 @@ bool ValidButton(int button) {
   return button >= 0 && button < MOUSE_BUTTON_COUNT;
 }
 
-// Services 3, 5, 6 and 0Bh: the host takes its events first and sees the
-// result after.
+// Services 3, 5, 6 and 0Bh: counted, so that a host knows the program has
+// looked.
 template <typename Query>
 void PolledQuery(Query query) {
-  PollHost(PollKind::Mouse, [&query] {
-    query();
-    return (Mouse().buttons & MOUSE_LEFT_DOWN) != 0;
-  });
+  ++queryCount;
+  query();
 }
 
 void TakeCounter(ButtonCounter& counter, int& count, int& x, int& y) {
@@ -160,6 +160,10 @@ void MouseMoveTo(int x, int y) {
   m.x = x;
   m.y = y;
   Notify(MOUSE_EVENT_MOVE);
+}
+
+uint64_t MouseQueryCount() {
+  return queryCount;
 }
 
 PointerView ViewPointer() {

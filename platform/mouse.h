@@ -17,13 +17,13 @@ uint16_t MouseReset(int* buttons = nullptr);
 void MouseShowCursor();
 void MouseHideCursor();
 bool MouseCursorShown();
-// Service 3: position (screen pixels) and button state bits. Polls the host.
+// Service 3: position (screen pixels) and button state bits.
 void MouseGetState(int& x, int& y, int& buttons);
 // Services 5 and 6 for one button: presses/releases since the last call, the
-// position of the last one, and the current button state bits. Poll the host.
+// position of the last one, and the current button state bits.
 void MouseGetPress(int button, int& count, int& x, int& y, int& buttons);
 void MouseGetRelease(int button, int& count, int& x, int& y, int& buttons);
-// Service 0Bh: motion since the last call, in pixels ("mickeys"). Polls the host.
+// Service 0Bh: motion since the last call, in pixels ("mickeys").
 void MouseGetMotion(int& dx, int& dy);
 // Services 7 and 8.
 void MouseSetRange(int minX, int maxX, int minY, int maxY);

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/wait_point.h"
 #include "shell/hidden_pointer.h"
 #include "shell/shell_state.h"
 #include "text/adapter_reset.h"
@@ -24,6 +25,8 @@
 
 namespace shell {
 namespace {
+
+constexpr const char* WAIT_BROWSER = "browser";
 
 // What a key does in the browser.
 enum class KeyAction : uint8_t {
@@ -277,6 +280,7 @@ void Dispatch(win::WindowId w, bool confirmed) {
 
 // One pass: at most one input, from the mouse or the keyboard.
 void BrowserPass() {
+  pc::WaitPoint(WAIT_BROWSER);
   win::InputState& in = win::Input();
   Game().timeNow = static_cast<int32_t>(pc::TimeOfDayHundredths());
   int x = 0, y = 0, buttons = 0;

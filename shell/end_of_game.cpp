@@ -22,6 +22,7 @@ constexpr pc::Rect QUESTION_FRAME = {382, 325, 539, 349};
 constexpr pc::Rect QUESTION_AREA = {382, 324, 539, 349};
 constexpr int QUESTION_BACK = 1;
 constexpr int QUESTION_TEXT = 15;
+constexpr const char* WAIT_QUIT = "quit";
 
 // Yes on the Russian keyboard: Д, д (CP866), and L, l (the key Д is on).
 constexpr std::array<uint8_t, 4> YES_KEYS = {132, 164, 'L', 'l'};
@@ -129,7 +130,7 @@ bool AskQuit() {
   pc::SetTextStyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
   DrawText(386, 327, question, QUESTION_TEXT);
   DrawText(435, 339, choices, QUESTION_TEXT);
-  const uint8_t answer = pc::ReadWholeKey().character;
+  const uint8_t answer = pc::ReadWholeKey(WAIT_QUIT).character;
   RemoveQuestion();
   for (uint8_t yes : YES_KEYS) {
     if (answer == yes) return true;

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/wait_point.h"
 #include "shell/calendar.h"
 #include "shell/hidden_pointer.h"
 #include "shell/menu_commands.h"
@@ -27,6 +28,10 @@ namespace {
 
 // Menu items 0..9 are commands; 9 ends the game.
 constexpr uint8_t MENU_END_OF_GAME = 9;
+
+// The main loop's wait point, by the state of the game.
+constexpr const char* WAIT_MAIN = "main";
+constexpr const char* WAIT_REPORT = "report";
 
 // After the 50th close every input event leads to the end-of-game report.
 void ForceEndOfGame() {
@@ -114,6 +119,8 @@ void InputPass() {
 
 // Input that came after the pass's first poll dismisses the offers window of
 // a month close; a key is used up by it, a held button goes on as input.
+// Input arrives only at the wait point at the top of a pass, where the first
+// poll sees it, so this finds none.
 void DismissOffers() {
   if (!win::InputWaiting()) return;
   win::CloseCurrentWindow();
@@ -137,6 +144,7 @@ void IdlePass() {
 }  // namespace
 
 void MainLoopPass() {
+  pc::WaitPoint(Game().gameOver ? WAIT_REPORT : WAIT_MAIN);
   if (win::InputWaiting()) {
     InputPass();
   } else {

@@ -7,7 +7,8 @@ namespace shell {
 // pc::Halt / pc::RunError (pc::ProgramExit), which the entry point catches.
 void RunProgram();
 
-// One pass of the main loop: input pass or idle pass.
+// One pass of the main loop: its wait point, then the input pass or the idle
+// pass.
 void MainLoopPass();
 
 }  // namespace shell

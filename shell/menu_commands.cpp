@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
+#include "platform/wait_point.h"
 #include "shell/calendar.h"
 #include "shell/document_browser.h"
 #include "shell/end_of_game.h"
@@ -32,6 +33,7 @@ constexpr int REFERENCE_TITLE = 2;
 constexpr int SURVEY_TITLE = 11;
 constexpr int NEWS_TITLE = 12;
 constexpr unsigned OFFERS_SETTLE_MS = 200;
+constexpr const char* WAIT_OFFERS = "offers";
 
 struct MenuCommand;
 using CommandRun = void (*)(const MenuCommand&);
@@ -141,6 +143,7 @@ void OffersCommand(const MenuCommand& c) {
   pc::MouseShowCursor();
   pc::Delay(OFFERS_SETTLE_MS);
   do {
+    pc::WaitPoint(WAIT_OFFERS);
     ClockTick();
   } while (!win::InputWaiting());
   if (pc::KeyPressed()) pc::ReadWholeKey();

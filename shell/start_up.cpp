@@ -28,6 +28,7 @@ namespace {
 
 constexpr char TITLE_PICTURE[] = "birdga.pic";
 constexpr char EXCHANGE_PICTURE[] = "exch.pic";
+constexpr const char* WAIT_TITLE = "title";
 
 void ShowTitle() {
   uint8_t status = 0;
@@ -81,7 +82,7 @@ void StartUp() {
   pc::SetFirstPalette();
   ShowTitle();
 
-  pc::ReadWholeKey();
+  pc::ReadWholeKey(WAIT_TITLE);
 
   win::ClearWindowSlots(win::WIN_FIRST, win::WIN_LAST);
   pc::LoadStrokedFont();

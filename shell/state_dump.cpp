@@ -2,6 +2,7 @@
 
 #include "documents/document_state.h"
 #include "platform/clock.h"
+#include "platform/wait_point.h"
 #include "shell/document_browser.h"
 #include "shell/shell_state.h"
 #include "shell/state_json.h"
@@ -45,7 +46,8 @@ std::optional<DocumentDump> DumpDocument() {
 }  // namespace
 
 std::string DumpState() {
-  return StateToJson(Game(), pc::TimeOfDayHundredths(), DumpWindowStack(), DumpDocument());
+  return StateToJson(Game(), pc::TimeOfDayHundredths(), DumpWindowStack(), pc::CurrentWaitPoint(),
+                     DumpDocument());
 }
 
 }  // namespace shell

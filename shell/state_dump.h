@@ -1,5 +1,5 @@
 // The state file of bourse-headless: the game, the clock, the window stack
-// and the document browser as JSON.
+// the document browser and the loop the program waits in, as JSON.
 #pragma once
 
 #include <string>

@@ -134,7 +134,7 @@ Json DocumentJson(const std::optional<DocumentDump>& document) {
 }  // namespace
 
 std::string StateToJson(const game::GameState& g, uint32_t clockHundredths,
-                        const WindowStackDump& windows,
+                        const WindowStackDump& windows, std::string_view waitPoint,
                         const std::optional<DocumentDump>& document) {
   Json j;
   j["clock"] = clockHundredths;
@@ -143,6 +143,7 @@ std::string StateToJson(const game::GameState& g, uint32_t clockHundredths,
   for (const game::Company& c : g.companies) companies.push_back(CompanyJson(c));
   j["companies"] = companies;
   j["windows"] = WindowsJson(windows);
+  j["waitPoint"] = waitPoint;
   j["document"] = DocumentJson(document);
   // Names are ASCII; a stray CP866 byte in a caption must not stop a dump.
   return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";

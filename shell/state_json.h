@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/game_state.h"
@@ -39,8 +40,9 @@ struct DocumentDump {
 };
 
 // Every field under its own name, arrays in full; every number reads back to
-// the same double. `clockHundredths` is the virtual time of day.
-// `document` is null while no browser runs.
+// the same double. `clockHundredths` is the virtual time of day, `waitPoint`
+// the name of the loop the program waits in; `document` is null while no
+// browser runs.
 std::string StateToJson(const game::GameState& g, uint32_t clockHundredths,
-                        const WindowStackDump& windows,
+                        const WindowStackDump& windows, std::string_view waitPoint,
                         const std::optional<DocumentDump>& document = std::nullopt);

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/graph.h"
 #include "platform/mouse.h"
+#include "platform/wait_point.h"
 #include "resources/messages.h"
 #include "shell/board_geometry.h"
 #include "shell/calendar.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int TEXT_COLOUR = 15;
 constexpr int BACK_COLOUR = 0;
+// The wait of a trading button that acts once per press.
+constexpr const char* WAIT_RELEASE = "release";
 // The highlighted cell shows every colour complemented.
 constexpr int Complement(int colour) {
   return 15 - colour;
@@ -59,8 +62,9 @@ bool LeftButtonDown() {
 }
 
 void WaitForRelease() {
-  while (LeftButtonDown()) {
-  }
+  do {
+    pc::WaitPoint(WAIT_RELEASE);
+  } while (LeftButtonDown());
 }
 
 void MoveCursor(int cell) {

@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/mouse.h"
+#include "platform/wait_point.h"
 #include "text/line_walk.h"
 #include "windows/input_state.h"
 #include "windows/scroll_thumb.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr uint32_t HUNDREDTHS_PER_DAY = 24u * 360000u;
 constexpr int32_t SECOND_PRESS_WAIT = 30;  // hundredths
 constexpr int32_t PICK_WITHIN = 400;
+constexpr const char* WAIT_CLICK = "click";
 
 // Hundredths since `t0`, across midnight.
 int32_t Since(uint32_t t0) {
@@ -49,10 +51,14 @@ void MoveListCursor(WindowId w, int16_t picked) {
 
 bool IsSecondClick(uint32_t pressTime) {
   if (Input().mousePresent) {
-    while (LeftButtonDown()) {
-    }
-    while (!LeftButtonDown() && Since(pressTime) <= SECOND_PRESS_WAIT) {
-    }
+    do {
+      pc::WaitPoint(WAIT_CLICK);
+    } while (LeftButtonDown());
+    // The wait ends by itself once SECOND_PRESS_WAIT has passed.
+    const uint32_t deadline = (pressTime + SECOND_PRESS_WAIT + 1) % HUNDREDTHS_PER_DAY;
+    do {
+      pc::WaitPoint(WAIT_CLICK, deadline);
+    } while (!LeftButtonDown() && Since(pressTime) <= SECOND_PRESS_WAIT);
   }
   return Since(pressTime) < PICK_WITHIN;
 }

@@ -3,12 +3,15 @@
 #include "platform/graph.h"
 #include "platform/heap.h"
 #include "platform/mouse.h"
+#include "platform/wait_point.h"
 #include "windows/input_state.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
 
 namespace win {
 namespace {
+
+constexpr const char* WAIT_THUMB = "thumb";
 
 // The screen under the thumb while it is being dragged.
 struct Underlay {
@@ -46,6 +49,7 @@ void DragVThumb(WindowId w, int x1, int y1, int x2, int y2) {
   int dx = 0, dy = 0;
   if (mouse) pc::MouseGetMotion(dx, dy);
   while (buttonDown) {
+    pc::WaitPoint(WAIT_THUMB);
     // Without a driver nothing can hold the button.
     buttonDown = false;
     dy = 0;

@@ -6,6 +6,7 @@
 #include "platform/heap.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/wait_point.h"
 #include "windows/input_state.h"
 #include "windows/key_codes.h"
 #include "windows/key_input.h"
@@ -28,6 +29,7 @@ constexpr std::array<MoveKey, 4> MOVE_KEYS = {{
     {KEY_SCROLL_DOWN, 0, MOVE_STEP},
 }};
 constexpr uint16_t MOVE_DONE_KEY = KEY_SCROLL_ENTER;
+constexpr const char* WAIT_MOVE = "move";
 
 // The dashed outline of the moving window. Restoring the four one-pixel edges
 // under it erases it.
@@ -86,6 +88,7 @@ void MoveWindow(WindowId w, int minX, int minY, int maxX, int maxY) {
   if (in.mousePresent && !in.keyRead) pc::MouseGetMotion(dx, dy);
   dx = dy = 0;
   do {
+    pc::WaitPoint(WAIT_MOVE);
     if (in.mousePresent && !in.keyRead && mouseMode) {
       int px, py, buttons;
       pc::MouseGetState(px, py, buttons);

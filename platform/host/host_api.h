@@ -5,23 +5,34 @@
 // platform/bios_keys.h (keys to BIOS buffer entries) and platform/cp866.h
 // (code page 866 <-> UTF-8).
 //
-// Polling. The program is a single-threaded polling program of its time: it
-// asks the keyboard and the mouse whether there is input, over and over. The
-// virtual PC calls the host only from inside its own services, on the
-// program's thread, and only these ways:
-//   - Host::Poll(kind) as a polling service begins and Host::PollResult(kind,
-//     found) right after it looked: KeyPressed, each turn of a ReadKey that
-//     waits, and the mouse queries (services 3, 5, 6, 0Bh);
+// Wait points. The program is a single-threaded polling program of its
+// time: it asks the keyboard and the mouse whether there is input, over and
+// over. Every polling loop marks the top of each of its passes with a wait
+// point (platform/wait_point.h): the main loop, the modal waits, each turn of
+// a ReadKey that finds the buffer empty. The polls themselves (KeyPressed,
+// the mouse services) never call the host. The virtual PC calls the host
+// only from inside its own services, on the program's thread, and only
+// these ways:
+//   - Host::AtWaitPoint at every wait point;
 //   - Host::Delay from Delay, Host::TimeOfDayHundredths from the clock;
 //   - Host::GraphicsStarted from InitGraph, Host::TextModeRestored from
 //     RestoreCrtMode.
 // The host changes what the program sees (keys, the flag byte, the pointer,
-// the buttons) only inside Poll, PollResult and Delay: between two of those
-// calls the program's input holds still. It may read the viewers and present
-// inside any of its members. Nothing touches the virtual PC from another
-// thread or from a signal handler: the stop signals only raise a flag, and
-// the host acts on it at its next call (the one exception: a second stop
-// signal, below).
+// the buttons) only inside AtWaitPoint: between two wait points the
+// program's input holds still, so new input always reaches the first poll of
+// a pass. It may read the viewers and present inside any of its members.
+// Nothing touches the virtual PC from another thread or from a signal
+// handler: the stop signals only raise a flag, and the host acts on it at
+// its next call (the one exception: a second stop signal, below).
+//
+// When a host may sleep at a wait point (so that a resting program costs
+// nothing): not while a key is waiting, not after a pass that changed the
+// picture (WaitPointInfo::pictureChanged), and not right after the wait
+// point that took input in (the pass that handles input and the pass after
+// it run first). Then it sleeps until the next event, the loop's deadline,
+// or a changed frame falling due; nothing else wakes it. With the left
+// button held it paces the passes that change the picture to a steady rate,
+// and sleeps until the next event when they change nothing.
 //
 // Ending. The program ends only through Halt (or RunError), which runs the
 // exit hooks once and throws ProgramExit. Only entry points catch
@@ -45,30 +56,35 @@ namespace pc {
 
 // ---- What the virtual PC calls ---------------------------------------------
 
-// Which polling service is looking.
-enum class PollKind : uint8_t {
-  Keyboard,  // KeyPressed, and each turn of a waiting ReadKey
-  Mouse,     // mouse services 3, 5, 6, 0Bh
+// One wait point as the host hears it.
+struct WaitPointInfo {
+  // The loop's name ("main", "offers", "quit", ...), a string literal.
+  const char* name = "";
+  // The loop ends by itself at `deadline` (time of day in hundredths, as
+  // TimeOfDayHundredths counts) unless input ends it first.
+  bool timed = false;
+  uint32_t deadline = 0;
+  // The pass since the previous wait point changed the visible picture
+  // (video memory of the visible page, the palette, the page or the mode);
+  // drawing what was already there does not count.
+  bool pictureChanged = false;
 };
 
 class Host {
  public:
   virtual ~Host() = default;
 
-  // Polling: one Poll, then one PollResult, per look of a polling service.
-  // Poll takes pending events into the keyboard buffer and the mouse state
-  // and may present the visible page; it may also Halt. PollResult hears
-  // whether the look found input (a key waiting; for the mouse, the left
-  // button down): a look that found nothing may wait briefly for the next
-  // event, one that found a held button may pace the loop. Neither may
-  // call a polling service.
-  virtual void Poll(PollKind kind) = 0;
-  virtual void PollResult(PollKind kind, bool found) = 0;
+  // The top of a pass of a polling loop: the only place where the host takes
+  // events into the keyboard buffer and the mouse state; it presents a
+  // changed picture there and may sleep (see "When a host may sleep" above).
+  // It may Halt. It must not call a polling service.
+  virtual void AtWaitPoint(const WaitPointInfo& at) = 0;
 
   // The time of day in hundredths since midnight (the clock's only source).
   virtual uint32_t TimeOfDayHundredths() = 0;
-  // The program's Delay(ms): lets that much time pass. The host may take
-  // events and present meanwhile, as at a poll.
+  // The program's Delay(ms): lets exactly that much time pass. The host may
+  // present meanwhile (the picture before a pause is on the screen during
+  // it) and may Halt, but takes no input.
   virtual void Delay(unsigned ms) = 0;
 
   // InitGraph set the graphics mode: the picture appears (a window opens).
@@ -136,6 +152,11 @@ void MouseMoveTo(int x, int y);
 // MOUSE_LEFT or MOUSE_RIGHT down or up; counts presses and releases where
 // the pointer is. A button already in that state is left alone.
 void MouseButton(int button, bool down);
+
+// How many mouse queries (services 3, 5, 6, 0Bh) the program has made; never
+// runs backwards. A host compares it across wait points to know whether the
+// program has looked at a button change yet.
+uint64_t MouseQueryCount();
 
 // The pointer as a viewer sees it, without a poll.
 struct PointerView {

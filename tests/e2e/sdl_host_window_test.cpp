@@ -157,6 +157,8 @@ TEST(SdlHostWindow, SigtermEndsTheProgramCleanlyWithItsOwnStatus) {
   const pid_t program = x.Launch(E2E_SDL_APP, dir);
   ASSERT_NE(x.WaitForWindow(20), 0u);
   ASSERT_TRUE(Eventually([&] { return Contains(Slurp(log), "ready"); }));
+  // Long enough for the program to be resting in its key wait, asleep.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   kill(program, SIGTERM);
   EXPECT_EQ(x.WaitForExit(20), 128 + SIGTERM);
   EXPECT_EQ(Slurp(log), "ready\nexit hook\n");

@@ -38,11 +38,13 @@ game::GameState PlayedGame() {
 
 TEST(StateJson, EveryFieldUnderItsOwnName) {
   const game::GameState g = PlayedGame();
-  const json j = json::parse(StateToJson(g, 4321, {3, 2, {1, 2}}));
+  const json j = json::parse(StateToJson(g, 4321, {3, 2, {1, 2}}, "offers"));
 
-  EXPECT_EQ(Keys(j), (std::set<std::string>{"clock", "game", "companies", "windows", "document"}));
+  EXPECT_EQ(Keys(j), (std::set<std::string>{"clock", "game", "companies", "windows", "waitPoint",
+                                            "document"}));
   EXPECT_TRUE(j["document"].is_null());
   EXPECT_EQ(j["clock"], 4321);
+  EXPECT_EQ(j["waitPoint"], "offers");
   EXPECT_EQ(Keys(j["game"]),
             (std::set<std::string>{
                 "month",          "periodCount", "monthOfYear",  "monthNameIndex", "yearShown",
@@ -85,7 +87,7 @@ TEST(StateJson, EveryFieldUnderItsOwnName) {
 
 TEST(StateJson, NumbersReadBackBitForBit) {
   const game::GameState g = PlayedGame();
-  const json j = json::parse(StateToJson(g, 0, {}));
+  const json j = json::parse(StateToJson(g, 0, {}, "main"));
   for (int m = 0; m <= 50; ++m) EXPECT_EQ(j["game"]["cash"][m].get<double>(), g.cash[m]);
   for (int i = 0; i < 11; ++i) {
     EXPECT_EQ(j["game"]["capitalWindow"][i].get<double>(), g.capitalWindow[i]);
@@ -107,18 +109,18 @@ TEST(StateJson, NumbersReadBackBitForBit) {
   h.cash[2] = -0.0;
   h.cash[3] = 5e-324;
   h.company(1).price = 2.0 / 3;
-  const json k = json::parse(StateToJson(h, 0, {}));
+  const json k = json::parse(StateToJson(h, 0, {}, "main"));
   for (int m = 0; m < 4; ++m) EXPECT_EQ(k["game"]["cash"][m].get<double>(), h.cash[m]) << m;
   EXPECT_EQ(k["companies"][0]["price"].get<double>(), h.company(1).price);
 }
 
 TEST(StateJson, WindowStackShowsItsDepthEntriesBottomFirst) {
   const game::GameState g;
-  const json j = json::parse(StateToJson(g, 0, {7, 3, {1, 2, 7, 0, 0, 0}}));
+  const json j = json::parse(StateToJson(g, 0, {7, 3, {1, 2, 7, 0, 0, 0}}, "main"));
   EXPECT_EQ(j["windows"]["current"], 7);
   EXPECT_EQ(j["windows"]["depth"], 3);
   EXPECT_EQ(j["windows"]["stack"], json::array({1, 2, 7}));
-  const json empty = json::parse(StateToJson(g, 0, {0, 0, {}}));
+  const json empty = json::parse(StateToJson(g, 0, {0, 0, {}}, "main"));
   EXPECT_EQ(empty["windows"]["stack"], json::array());
 }
 
@@ -135,7 +137,7 @@ TEST(StateJson, TheBrowsersDocumentWithItsHistory) {
   d.linkShown = true;
   d.depth = 2;
   d.history = {{10, 5, 9, 321, 2}, {12, 1, 1, 0, 1}};
-  const json j = json::parse(StateToJson(game::GameState{}, 0, {}, d))["document"];
+  const json j = json::parse(StateToJson(game::GameState{}, 0, {}, "browser", d))["document"];
   EXPECT_EQ(j, json::parse(R"({"name": "help.dat", "position": 12, "topic": 40, "kind": 2,
       "topLine": 3, "cursorRow": 9, "links": 6, "currentLink": 4, "linkShown": true, "depth": 2,
       "history": [{"position": 10, "topLine": 5, "cursorRow": 9, "cursorOffset": 321,
@@ -144,7 +146,7 @@ TEST(StateJson, TheBrowsersDocumentWithItsHistory) {
 }
 
 TEST(StateJson, ByteForByteRepeatable) {
-  EXPECT_EQ(StateToJson(PlayedGame(), 1, {}), StateToJson(PlayedGame(), 1, {}));
+  EXPECT_EQ(StateToJson(PlayedGame(), 1, {}, "main"), StateToJson(PlayedGame(), 1, {}, "main"));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void RecordingUi::ShowOffers(game::GameState& g) {
 }
 
 std::string Dump(const game::GameState& g) {
-  return StateToJson(g, 0, {});
+  return StateToJson(g, 0, {}, "main");
 }
 
 game::RandomState SeedBefore(uint32_t nextSeed) {

@@ -18,18 +18,18 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
+#include "platform/wait_point.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // A program of the game's kind, small: a title wait for one key, then a loop
-// that polls the mouse and the keyboard, draws a block for every key, and
-// logs what it read.
+// that waits at the top of each pass, polls the mouse and the keyboard,
+// draws a block for every key, and logs what it read.
 struct Fixture {
   std::vector<std::string> log;
-  int polls = 0;
-  int heldPolls = 0;
+  int passes = 0;
 
   void Block(int column, uint8_t colour) {
     for (int plane = 0; plane < 4; ++plane) {
@@ -42,51 +42,62 @@ struct Fixture {
     pc::SetMapMask(0x0F);
   }
 
-  // Like a double-click wait: polls the mouse, reads no key, until time passes.
+  // Like the wait for a second click: polls the mouse, reads no key, and
+  // ends by itself once the time has passed.
   void WaitForTime(uint32_t hundredths) {
-    uint32_t start = pc::TimeOfDayHundredths();
-    while (pc::TimeOfDayHundredths() - start < hundredths) {
-      int x, y, buttons;
+    const uint32_t start = pc::TimeOfDayHundredths();
+    int x, y, buttons = 0;
+    do {
+      pc::WaitPoint("click", start + hundredths);
       pc::MouseGetState(x, y, buttons);
-    }
-    log.push_back("waited");
+    } while (!buttons && pc::TimeOfDayHundredths() - start < hundredths);
+    log.push_back("waited " + std::to_string(pc::TimeOfDayHundredths() - start));
   }
 
   void WaitForRelease() {
-    int x, y, buttons = 1;
-    while (buttons) pc::MouseGetState(x, y, buttons);
+    int x, y, buttons = 0;
+    do {
+      pc::WaitPoint("release");
+      pc::MouseGetState(x, y, buttons);
+    } while (buttons);
   }
 
   void Run() {
     pc::ResetEga();
-    log.push_back("title " + std::to_string(pc::ReadKey()));
+    log.push_back("title " + std::to_string(pc::ReadKey("title")));
     int column = 0;
     for (;;) {
+      pc::WaitPoint("main");
+      ++passes;
       int x, y, buttons;
       pc::MouseGetState(x, y, buttons);
-      ++polls;
       if (buttons) {
-        ++heldPolls;
         log.push_back("held " + std::to_string(buttons) + " at " + std::to_string(x) + "," +
                       std::to_string(y));
       }
-      ++polls;
       if (!pc::KeyPressed()) continue;
       int c = pc::ReadKey();
       std::string entry = "key " + std::to_string(c);
       if (c == 0) entry += " " + std::to_string(pc::ReadKey());
       entry += " flags " + std::to_string(pc::GetKbdFlags());
-      entry += " at " + std::to_string(polls);
+      entry += " at " + std::to_string(passes);
       log.push_back(entry);
       if (c == 27) pc::Halt(5);
       if (c == 'd') pc::Delay(1234);
       if (c == 't') log.push_back("time " + std::to_string(pc::TimeOfDayHundredths()));
       if (c == 'w') WaitForTime(31);
       if (c == 'b') WaitForRelease();
+      if (c == 'q') log.push_back("answer " + std::to_string(pc::ReadKey("quit")));
       Block(column++, static_cast<uint8_t>(c % 16));
     }
   }
 };
+
+// The pass at which the n-th key after the title is read, when every command
+// before it settled.
+std::string At(int n) {
+  return " at " + std::to_string(n * pc::HEADLESS_SETTLE_WAIT_POINTS);
+}
 
 struct Outcome {
   int code = -1;
@@ -131,40 +142,52 @@ class Headless : public ::testing::Test {
 };
 
 TEST_F(Headless, KeysArriveOneSettledPressAtATime) {
-  Outcome out = RunScript("key Enter\ntext ab\nkey Shift+Tab\nkey Alt+F1\n");
+  Outcome out = RunScript("key Enter\ntext ae\nkey Shift+Tab\nkey Alt+F1\n");
   EXPECT_EQ(out.code, 0);  // the script is used up
   ASSERT_EQ(out.log.size(), 5u);
   EXPECT_EQ(out.log[0], "title 13");
-  // Each key comes 8 polls after the one before was read (its ReadKey's own
-  // poll, which finds it waiting, is not counted by the fixture).
-  EXPECT_EQ(out.log[1], "key 97 flags 0 at 8");
-  EXPECT_EQ(out.log[2], "key 98 flags 0 at 16");
-  EXPECT_EQ(out.log[3], "key 0 15 flags 2 at 24");
-  EXPECT_EQ(out.log[4], "key 0 104 flags 8 at 32");
+  // Each key comes a settle's worth of wait points after the one before was
+  // read, and is read in the very pass that follows its wait point.
+  EXPECT_EQ(out.log[1], "key 97 flags 0" + At(1));
+  EXPECT_EQ(out.log[2], "key 101 flags 0" + At(2));
+  EXPECT_EQ(out.log[3], "key 0 15 flags 2" + At(3));
+  EXPECT_EQ(out.log[4], "key 0 104 flags 8" + At(4));
 }
 
 TEST_F(Headless, ScrollLockIsSetInTheFlagByte) {
   Outcome out = RunScript("key x\nscrolllock on\nkey Up\nscrolllock off\nkey Up\n");
-  EXPECT_EQ(out.log[1], "key 0 72 flags 16 at 16");
-  EXPECT_EQ(out.log[2], "key 0 72 flags 0 at 32");
+  EXPECT_EQ(out.log[1], "key 0 72 flags 16" + At(2));
+  EXPECT_EQ(out.log[2], "key 0 72 flags 0" + At(4));
 }
 
-TEST_F(Headless, AClickIsSeenByExactlyOneMousePoll) {
-  Outcome out = RunScript("key x\nclick 100 200\nkey y\n");
+std::vector<std::string> Held(const std::vector<std::string>& log) {
   std::vector<std::string> held;
-  for (const auto& line : out.log) {
+  for (const auto& line : log) {
     if (line.rfind("held", 0) == 0) held.push_back(line);
   }
-  EXPECT_EQ(held, std::vector<std::string>{"held 1 at 100,200"});
+  return held;
+}
+
+TEST_F(Headless, AClickIsSeenByOneMouseQueryAndComesUpAtTheNextWaitPoint) {
+  Outcome out = RunScript("key x\nclick 100 200\nkey y\n");
+  EXPECT_EQ(Held(out.log), std::vector<std::string>{"held 1 at 100,200"});
   EXPECT_EQ(out.commandsDone, 3u);
+}
+
+// Clicks given while the program reads only keys are never seen; each comes
+// up before the next command, so none is left held.
+TEST_F(Headless, ClicksNoQuerySawLeaveNoButtonDown) {
+  Outcome out = RunScript("key x\nkey q\nclick 10 10\nclick 20 20 right\nkey n\nkey b\nkey y\n");
+  EXPECT_EQ(out.code, 0);
+  EXPECT_TRUE(Has(out.log, "answer 110"));
+  EXPECT_TRUE(Held(out.log).empty()) << Held(out.log)[0];
+  EXPECT_EQ(out.log.back().rfind("key 121 ", 0), 0u);  // the release wait ended at once
 }
 
 TEST_F(Headless, AHeldButtonStaysDownUntilUpAndNeverHoldsTheScript) {
   Outcome out = RunScript("key x\nmove 5 6\ndown right\nup right\nkey z\n");
-  int held = 0;
-  for (const auto& line : out.log) held += line == "held 2 at 5,6";
-  EXPECT_EQ(held, 4);  // the 8 polls between down and up, half of them mouse polls
-  EXPECT_TRUE(Has(out.log, "key 122 flags 0 at 32"));
+  EXPECT_EQ(Held(out.log).size(), static_cast<size_t>(pc::HEADLESS_SETTLE_WAIT_POINTS));
+  EXPECT_TRUE(Has(out.log, "key 122 flags 0" + At(4)));
 }
 
 TEST_F(Headless, TheClockMovesOnlyWithWaitAndDelay) {
@@ -178,13 +201,16 @@ TEST_F(Headless, TheClockMovesOnlyWithWaitAndDelay) {
   EXPECT_EQ(times, (std::vector<std::string>{"time 4320000", "time 4320100", "time 4320223"}));
 }
 
-TEST_F(Headless, AKeyLeftUnreadWhileTheProgramWaitsForTimeLetsTheClockRun) {
-  Outcome out = RunScript("key x\nkey w\nkey y\nkey z\n");
+// A loop with a deadline is given its time once it has settled, or at once
+// when a key waits that it cannot take; no command is carried out inside it.
+TEST_F(Headless, ALoopThatEndsByItselfIsGivenItsTime) {
+  Outcome out = RunScript("key x\nkey w\nkey y\nkey w\nwait 10\nkey z\n");
   EXPECT_EQ(out.code, 0);
-  ASSERT_EQ(out.log.size(), 5u);
-  EXPECT_EQ(out.log[2], "waited");
+  ASSERT_EQ(out.log.size(), 7u);
+  EXPECT_EQ(out.log[2], "waited 31");
   EXPECT_EQ(out.log[3].rfind("key 121 ", 0), 0u);
-  EXPECT_EQ(out.log[4].rfind("key 122 ", 0), 0u);
+  EXPECT_EQ(out.log[5], "waited 31");
+  EXPECT_EQ(out.log[6].rfind("key 122 ", 0), 0u);
 }
 
 TEST_F(Headless, AKeyThatCanNeverBeReadEndsTheRunInsteadOfHanging) {
@@ -201,7 +227,7 @@ TEST_F(Headless, EscEndsWithTheProgramsCodeAndTheRestIsNotRun) {
   EXPECT_EQ(out.commandsDone, 2u);
 }
 
-TEST_F(Headless, StopSignalEndsTheProgramAtTheNextPoll) {
+TEST_F(Headless, StopSignalEndsTheProgramAtTheNextWaitPoint) {
   pc::InstallStopSignals();
   std::raise(SIGTERM);
   Outcome out = RunScript("key x\nkey y\n");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/host/headless/headless_host.h"
 #include "platform/host/headless/headless_options.h"
 #include "platform/host/host_api.h"
 #include "platform/keyboard.h"
@@ -144,7 +145,8 @@ TEST(HeadlessArgs, DefaultsAndEveryOption) {
 
   EXPECT_EQ(Parse({"--help"}).outcome, pc::HeadlessArgsOutcome::Help);
   std::string help = pc::HeadlessHelpText("/build/data");
-  EXPECT_NE(help.find("has reached 8"), std::string::npos);
+  EXPECT_NE(help.find("has reached " + std::to_string(pc::HEADLESS_SETTLE_WAIT_POINTS)),
+            std::string::npos);
   EXPECT_NE(help.find("/build/data"), std::string::npos);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
+#include "platform/wait_point.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ TEST(MachineReset, LeavesNothingOfARunBehind) {
   pc::AddExitHook([&] { hookRan = true; });
   pc::InstallStopSignals();
   std::raise(SIGINT);
+  pc::WaitPoint("offers");
   const uint64_t generation = pc::FrameGeneration();
 
   pc::ResetMachine();
@@ -60,6 +62,7 @@ TEST(MachineReset, LeavesNothingOfARunBehind) {
   EXPECT_EQ(handlerCalls, 0) << "the old handler still hears events";
   EXPECT_EQ(pc::MemAvail(), pc::DEFAULT_HEAP_BUDGET);
   EXPECT_FALSE(pc::StopRequested());
+  EXPECT_STREQ(pc::CurrentWaitPoint(), "");
   try {
     pc::Halt(0);
   } catch (const pc::ProgramExit&) {

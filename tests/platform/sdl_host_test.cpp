@@ -18,6 +18,7 @@
 #include "platform/machine_reset.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
+#include "platform/wait_point.h"
 
 namespace {
 
@@ -70,8 +71,12 @@ class SdlHost : public ::testing::Test {
     e.button.y = y;
     SDL_PushEvent(&e);
   }
-  // Everything the buffer holds, one ReadKey byte after another.
+  // A wait point that never sleeps: its loop's time is already up.
+  static void Pump() { pc::WaitPoint("test", pc::TimeOfDayHundredths()); }
+  // Everything the buffer holds after a wait point, one ReadKey byte after
+  // another.
   std::vector<int> Read() {
+    Pump();
     std::vector<int> bytes;
     while (pc::KeyPressed()) bytes.push_back(pc::ReadKey());
     return bytes;
@@ -99,6 +104,7 @@ TEST_F(SdlHost, ModifiersGoWithTheEntryAndScrollLockFollowsItsLock) {
   Key(SDLK_TAB, KMOD_LSHIFT);
   Key(SDLK_TAB, KMOD_RSHIFT);
   Key(SDLK_F2, KMOD_LALT);
+  Pump();
   ASSERT_TRUE(pc::KeyPressed());
   EXPECT_EQ(pc::ReadKey(), 0);
   EXPECT_EQ(pc::ReadKey(), 15);
@@ -111,21 +117,23 @@ TEST_F(SdlHost, ModifiersGoWithTheEntryAndScrollLockFollowsItsLock) {
   EXPECT_EQ(pc::GetKbdFlags(), pc::KBD_ALT);
 
   Key(SDLK_SCROLLLOCK, KMOD_SCROLL);  // the lock goes on
+  Pump();
   EXPECT_FALSE(pc::KeyPressed());
   EXPECT_EQ(pc::GetKbdFlags() & pc::KBD_SCROLL_LOCK, pc::KBD_SCROLL_LOCK);
   Key(SDLK_SCROLLLOCK);
   Key(SDLK_F11);                // fullscreen, not the program's
   Key(SDLK_RETURN, KMOD_LALT);  // the same
+  Pump();
   EXPECT_FALSE(pc::KeyPressed());
   EXPECT_EQ(pc::GetKbdFlags() & pc::KBD_SCROLL_LOCK, 0);
 
   // The program clears the flag while the lock is on; the press that puts
   // the lock out leaves the flag clear instead of setting it.
   Key(SDLK_SCROLLLOCK, KMOD_SCROLL);
-  pc::KeyPressed();
+  Pump();
   pc::SetKbdFlags(pc::GetKbdFlags() & ~pc::KBD_SCROLL_LOCK);
   Key(SDLK_SCROLLLOCK);
-  pc::KeyPressed();
+  Pump();
   EXPECT_EQ(pc::GetKbdFlags() & pc::KBD_SCROLL_LOCK, 0);
 }
 
@@ -145,6 +153,7 @@ TEST_F(SdlHost, PointerAndButtonsMapThroughTheLetterbox) {
   e.button.x = w - 1;
   e.button.y = h + 50;
   SDL_PushEvent(&e);
+  Pump();
   int x, y, buttons;
   pc::MouseGetState(x, y, buttons);
   EXPECT_EQ(x, 639);
@@ -156,8 +165,9 @@ TEST_F(SdlHost, PointerAndButtonsMapThroughTheLetterbox) {
   EXPECT_EQ(dy, 174);
 }
 
-// A press and its release taken in one pump: the program still sees the
-// button down once, and the events behind the release wait their turn.
+// A press and its release taken at one wait point: the program still sees
+// the button down once, and the events behind the release wait until a mouse
+// query has seen it.
 TEST_F(SdlHost, AClickShorterThanAPassIsSeenAsAPress) {
   ASSERT_NE(window_, nullptr);
   pc::MouseReset();
@@ -171,14 +181,18 @@ TEST_F(SdlHost, AClickShorterThanAPassIsSeenAsAPress) {
   motion.motion.y = h / 2;
   SDL_PushEvent(&motion);
   Key(SDLK_F3);
+  Pump();
+  Pump();  // no query between: nothing moves on
   int x, y, buttons;
   pc::MouseGetState(x, y, buttons);
   EXPECT_EQ(buttons, pc::MOUSE_LEFT_DOWN);
   EXPECT_EQ(x, 160);
   EXPECT_FALSE(pc::KeyPressed());  // behind the release, which is not seen yet
+  Pump();
   pc::MouseGetState(x, y, buttons);
   EXPECT_EQ(buttons, 0);
   EXPECT_EQ(x, 160);  // the motion waits for the release to be seen
+  Pump();
   pc::MouseGetState(x, y, buttons);
   EXPECT_EQ(x, 320);
   EXPECT_TRUE(pc::KeyPressed());
@@ -193,6 +207,7 @@ TEST_F(SdlHost, AHeldButtonPausesBeforeItsFirstRepeat) {
   ASSERT_NE(window_, nullptr);
   pc::MouseReset();
   PushButton(SDL_MOUSEBUTTONDOWN, 10, 10);
+  Pump();
   int x, y, buttons;
   pc::MouseGetState(x, y, buttons);
   ASSERT_EQ(buttons, pc::MOUSE_LEFT_DOWN);
@@ -208,8 +223,9 @@ TEST_F(SdlHost, AHeldButtonPausesBeforeItsFirstRepeat) {
         return 0;
       },
       nullptr);
-  pc::MouseGetState(x, y, buttons);
+  pc::WaitPoint("main");  // the pause, ended by the release
   SDL_RemoveTimer(timer);
+  pc::MouseGetState(x, y, buttons);
   EXPECT_EQ(buttons, 0);
 }
 
@@ -244,18 +260,18 @@ TEST_F(SdlHost, APointerHiddenOnlyBrieflyStaysOnTheScreen) {
     SDL_RenderReadPixels(renderer, &px, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
     return (argb & 0xFFFFFF) == 0xFFFFFF;
   };
-  auto pollFor = [](int ms) {
+  auto passesFor = [](int ms) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) pc::KeyPressed();
+    while (std::chrono::steady_clock::now() < end) Pump();
   };
-  pollFor(120);
+  passesFor(120);
   ASSERT_TRUE(pointerOnScreen());
   pc::MouseHideCursor();
-  pc::KeyPressed();  // a frame is due here
+  Pump();  // a frame is due here
   EXPECT_TRUE(pointerOnScreen());
   pc::MouseShowCursor();
   pc::MouseHideCursor();
-  pollFor(200);
+  passesFor(200);
   EXPECT_FALSE(pointerOnScreen());
 }
 
@@ -266,7 +282,7 @@ TEST_F(SdlHost, ClosingTheWindowHaltsWithTheExitHooks) {
   e.type = SDL_QUIT;
   SDL_PushEvent(&e);
   try {
-    pc::KeyPressed();
+    Pump();
     FAIL() << "the close did not end the program";
   } catch (const pc::ProgramExit& exit) {
     EXPECT_EQ(exit.code, 0);
@@ -274,14 +290,45 @@ TEST_F(SdlHost, ClosingTheWindowHaltsWithTheExitHooks) {
   EXPECT_TRUE(hook);
 }
 
-TEST_F(SdlHost, DelayReallyWaitsAndTextModeClosesTheWindow) {
+TEST_F(SdlHost, DelayReallyWaitsTakesNoInputAndTextModeClosesTheWindow) {
+  Key(SDLK_a, KMOD_NONE, "a");
   auto start = std::chrono::steady_clock::now();
   pc::Delay(30);
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+  EXPECT_FALSE(pc::KeyPressed()) << "the key came in during the delay";
+  EXPECT_EQ(Read(), std::vector<int>{'a'});
   ASSERT_NE(window_, nullptr);
   Uint32 id = SDL_GetWindowID(window_);
   pc::RestoreCrtMode();
   EXPECT_EQ(SDL_GetWindowFromID(id), nullptr);
+  EXPECT_FALSE(pc::KeyPressed());
+}
+
+// At rest (no input, the passes change nothing) a wait point sleeps until
+// the next event; one that ends by itself sleeps until its deadline.
+TEST_F(SdlHost, ARestingWaitPointSleepsUntilAnEventOrItsDeadline) {
+  Pump();
+  Pump();  // the picture of InitGraph has been seen
+  SDL_TimerID timer = SDL_AddTimer(
+      60,
+      [](Uint32, void*) -> Uint32 {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_F5;
+        SDL_PushEvent(&e);
+        return 0;
+      },
+      nullptr);
+  pc::WaitPoint("main");
+  SDL_RemoveTimer(timer);
+  EXPECT_TRUE(pc::KeyPressed());
+  EXPECT_EQ(pc::ReadKey(), 0);
+  EXPECT_EQ(pc::ReadKey(), 63);
+
+  pc::WaitPoint("main");  // the pass after the input runs without a rest
+  const uint32_t deadline = pc::TimeOfDayHundredths() + 5;
+  pc::WaitPoint("click", deadline);
+  EXPECT_GE(pc::TimeOfDayHundredths(), deadline);
   EXPECT_FALSE(pc::KeyPressed());
 }
 

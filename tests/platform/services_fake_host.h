@@ -1,5 +1,5 @@
-// A scripted host for the service tests: counts polls, can deliver a key on
-// a given poll, and keeps a virtual clock.
+// A scripted host for the service tests: records the wait points, can
+// deliver input at a given one, and keeps a virtual clock.
 #pragma once
 
 #include <cstdint>
@@ -9,22 +9,17 @@
 #include "platform/host/host_api.h"
 
 struct FakeHost : pc::Host {
-  struct Result {
-    pc::PollKind kind;
-    bool found;
-  };
-  int polls = 0;
-  std::vector<Result> results;
-  std::function<void(int poll)> onPoll;  // runs inside Poll, with the poll's number from 1
+  std::vector<pc::WaitPointInfo> waitPoints;
+  // Runs inside AtWaitPoint, with the wait point's number from 1.
+  std::function<void(int waitPoint)> onWaitPoint;
   uint32_t clock = 0;
   std::vector<unsigned> delays;
   int graphicsStarted = 0, textRestored = 0;
 
-  void Poll(pc::PollKind) override {
-    ++polls;
-    if (onPoll) onPoll(polls);
+  void AtWaitPoint(const pc::WaitPointInfo& at) override {
+    waitPoints.push_back(at);
+    if (onWaitPoint) onWaitPoint(static_cast<int>(waitPoints.size()));
   }
-  void PollResult(pc::PollKind kind, bool found) override { results.push_back({kind, found}); }
   uint32_t TimeOfDayHundredths() override { return clock; }
   void Delay(unsigned ms) override {
     delays.push_back(ms);

@@ -65,22 +65,32 @@ TEST_F(Keyboard, BufferHoldsFifteenKeys) {
   EXPECT_EQ(read, "abcdefghijklmno");
 }
 
-TEST_F(Keyboard, BlockingReadPollsTheHostUntilAKeyArrives) {
+// Each turn of a read that waits is a wait point of the caller's loop; a
+// key already there, or the second byte of an extended one, needs none, and
+// KeyPressed never reaches the host.
+TEST_F(Keyboard, BlockingReadWaitsAtAWaitPointEachTurn) {
   FakeHost host;
   ScopedHost scoped(host);
-  host.onPoll = [](int poll) {
-    if (poll == 3) pc::PushKey('x', 45, 0);
+  host.onWaitPoint = [](int n) {
+    if (n == 3) pc::PushKey(0, 59, 0);
   };
-  EXPECT_EQ(pc::ReadKey(), 'x');
-  EXPECT_EQ(host.polls, 3);
-  ASSERT_EQ(host.results.size(), 3u);
-  EXPECT_FALSE(host.results[0].found);
-  EXPECT_FALSE(host.results[1].found);
-  EXPECT_TRUE(host.results[2].found);
-  EXPECT_EQ(host.results[2].kind, pc::PollKind::Keyboard);
-
   EXPECT_FALSE(pc::KeyPressed());
-  EXPECT_EQ(host.polls, 4);
+  const pc::WholeKey key = pc::ReadWholeKey("title");
+  EXPECT_EQ(key.scanCode, 59);
+  ASSERT_EQ(host.waitPoints.size(), 3u);
+  for (const pc::WaitPointInfo& at : host.waitPoints) {
+    EXPECT_STREQ(at.name, "title");
+    EXPECT_FALSE(at.timed);
+  }
+  EXPECT_STREQ(pc::CurrentWaitPoint(), "title");
+
+  pc::PushKey('x', 45, 0);
+  EXPECT_TRUE(pc::KeyPressed());
+  EXPECT_EQ(pc::ReadKey(), 'x');
+  host.onWaitPoint = [](int) { pc::PushKey('y', 21, 0); };
+  EXPECT_EQ(pc::ReadKey(), 'y');
+  EXPECT_STREQ(host.waitPoints.back().name, pc::WAIT_KEY);  // a bare read's own name
+  EXPECT_EQ(host.waitPoints.size(), 4u);
 }
 
 TEST_F(Keyboard, BlockingReadWithNoHostFailsInsteadOfHanging) {

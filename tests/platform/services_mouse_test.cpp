@@ -149,27 +149,23 @@ TEST_F(Mouse, EventHandlerSeesMaskedEvents) {
   EXPECT_EQ(seen[5].x, 7);
 }
 
-TEST_F(Mouse, QueriesPollTheHostAndReportTheLeftButton) {
+// A host learns that the program looked at the mouse from the count of
+// queries; the queries themselves never reach it.
+TEST_F(Mouse, QueriesAreCountedAndNeverCallTheHost) {
   FakeHost host;
   ScopedHost scoped(host);
-  host.onPoll = [](int poll) {
-    if (poll == 2) pc::MouseButton(pc::MOUSE_LEFT, true);
-    if (poll == 3) pc::MouseButton(pc::MOUSE_RIGHT, true);
-  };
-  int x, y, buttons, count;
+  const uint64_t before = pc::MouseQueryCount();
+  int x, y, buttons, count, dx, dy;
   pc::MouseGetState(x, y, buttons);
-  EXPECT_EQ(buttons, 0);
   pc::MouseGetPress(pc::MOUSE_LEFT, count, x, y, buttons);
-  EXPECT_EQ(count, 1);  // the press taken in this very poll
-  int dx, dy;
-  pc::MouseGetMotion(dx, dy);
   pc::MouseGetRelease(pc::MOUSE_LEFT, count, x, y, buttons);
-  EXPECT_EQ(host.polls, 4);
-  ASSERT_EQ(host.results.size(), 4u);
-  EXPECT_EQ(host.results[0].kind, pc::PollKind::Mouse);
-  EXPECT_FALSE(host.results[0].found);
-  EXPECT_TRUE(host.results[1].found);
-  EXPECT_TRUE(host.results[3].found);
+  pc::MouseGetMotion(dx, dy);
+  pc::ViewPointer();
+  pc::MouseShowCursor();
+  EXPECT_EQ(pc::MouseQueryCount(), before + 4);
+  pc::MouseReset();
+  EXPECT_EQ(pc::MouseQueryCount(), before + 4) << "a reset ran the count back";
+  EXPECT_TRUE(host.waitPoints.empty());
 }
 
 }  // namespace

@@ -175,16 +175,17 @@ TEST_F(SecondClickTest, WaitsForTheReleaseThenBrieflyForASecondPress) {
     host.Release();
     const uint32_t t0 = host.clock - c.ago;
     EXPECT_EQ(IsSecondClick(t0), c.second) << c.ago;
-    EXPECT_TRUE(host.mouseScript.empty()) << "the release was waited for";
+    EXPECT_TRUE(host.script.empty()) << "the release was waited for";
+    EXPECT_EQ(host.lastWaitPoint, "click");
   }
   // A second press ends the wait at once.
   pc::MouseButton(pc::MOUSE_LEFT, true);
   host.Release();
   host.Idle(2);
   host.Then([] { pc::MouseButton(pc::MOUSE_LEFT, true); });
-  const long polls = host.polls;
+  const long waitPoints = host.waitPoints;
   EXPECT_TRUE(IsSecondClick(host.clock));
-  EXPECT_LT(host.polls - polls, 10);
+  EXPECT_LT(host.waitPoints - waitPoints, 10);
   pc::MouseButton(pc::MOUSE_LEFT, false);
 
   // Across midnight the wait still ends.

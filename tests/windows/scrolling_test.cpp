@@ -165,6 +165,7 @@ class ThumbDragTest : public ScrollingTest {
 TEST_F(ThumbDragTest, ViewLandsWhereTheStepsSay) {
   Show(WIN_HELP, Lines(100), 100);
   DragBy(50);  // to top 184: 51 lines down
+  EXPECT_EQ(host.lastWaitPoint, "thumb");
   const text::TextView& v = View(WIN_HELP);
   EXPECT_EQ(v.topLine, 52);
   EXPECT_EQ(v.cursorRow, 1);

@@ -47,7 +47,7 @@ class WindowMoveTest : public wintest::WindowTest {
     pc::MouseMoveTo(300, 110);
     pc::MouseButton(pc::MOUSE_LEFT, true);
     Input().keyRead = false;
-    host.Idle(1);  // the motion read at the start is discarded
+    host.Idle(1);  // a pass with the pointer still
     host.MoveTo(300 + dx, 110 + dy);
     host.Idle(1);
     host.Release();
@@ -91,6 +91,7 @@ TEST_F(WindowMoveTest, KeyboardStepsThenAlignment) {
 TEST_F(WindowMoveTest, PointerDragMovesTheWindow) {
   Drag(40, 20);
   EXPECT_EQ(Slot(WIN_HELP).rect, R(144, 120, 546, 280));
+  EXPECT_EQ(host.lastWaitPoint, "move");
   ExpectNoTraceAfterClose();
 }
 

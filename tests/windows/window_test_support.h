@@ -28,34 +28,34 @@
 
 namespace wintest {
 
-// Ticks its clock on every poll and runs one scripted action per mouse poll.
+// Ticks its clock at every wait point and runs one scripted action there.
 class TestHost : public pc::Host {
  public:
   uint32_t clock = 10 * 360000;
-  uint32_t tickPerPoll = 1;
-  std::deque<std::function<void()>> mouseScript;
-  long polls = 0;
+  std::deque<std::function<void()>> script;
+  long waitPoints = 0;
+  std::string lastWaitPoint;
 
-  void Poll(pc::PollKind kind) override {
-    clock += tickPerPoll;
+  void AtWaitPoint(const pc::WaitPointInfo& at) override {
+    ++clock;
+    lastWaitPoint = at.name;
     // A loop that waits for input the test never gives must fail, not hang.
-    if (++polls > 2'000'000) throw std::runtime_error("test host: polled too often");
-    if (kind == pc::PollKind::Mouse && !mouseScript.empty()) {
-      auto action = std::move(mouseScript.front());
-      mouseScript.pop_front();
+    if (++waitPoints > 2'000'000) throw std::runtime_error("test host: too many wait points");
+    if (!script.empty()) {
+      auto action = std::move(script.front());
+      script.pop_front();
       action();
     }
   }
-  void PollResult(pc::PollKind, bool) override {}
   uint32_t TimeOfDayHundredths() override { return clock; }
   void Delay(unsigned ms) override { clock += ms / 10; }
   void GraphicsStarted() override {}
   void TextModeRestored() override {}
 
-  // Script steps, each taken by one mouse poll.
-  void Then(std::function<void()> action) { mouseScript.push_back(std::move(action)); }
-  void Idle(int polls) {
-    for (int i = 0; i < polls; ++i) Then([] {});
+  // Script steps, each taken at one wait point.
+  void Then(std::function<void()> action) { script.push_back(std::move(action)); }
+  void Idle(int waitPoints) {
+    for (int i = 0; i < waitPoints; ++i) Then([] {});
   }
   void MoveTo(int x, int y) {
     Then([x, y] { pc::MouseMoveTo(x, y); });

@@ -32,37 +32,55 @@ bool WriteText(const std::string& path, const std::string& text, std::string& er
 HeadlessHost::HeadlessHost(std::vector<ScriptCommand> script, HeadlessConfig config)
     : script_(std::move(script)), config_(std::move(config)), nowMs_(config_.clockStart * 10ull) {}
 
-void HeadlessHost::Poll(PollKind) {
+void HeadlessHost::AtWaitPoint(const WaitPointInfo& at) {
   if (StopRequested()) Halt(StopExitCode());
-  bool keyWaiting = !KeyBufferEmpty();
-  unreadPolls_ = keyWaiting ? unreadPolls_ + 1 : 0;
-  if (unreadPolls_ > HEADLESS_STALL_POLLS && !waiting_) nowMs_ += HEADLESS_WAIT_STEP_MS;
-  if (unreadPolls_ > HEADLESS_STALL_POLLS + HEADLESS_STALL_LIMIT_POLLS) {
+  ++quiet_;
+  if (clickButton_ >= 0 && MouseQueryCount() != clickQueries_) {
+    ReleaseClick();
+    quiet_ = 0;
+  }
+  const bool keyWaiting = !KeyBufferEmpty();
+  unread_ = keyWaiting ? unread_ + 1 : 0;
+  if (unread_ > HEADLESS_STALL_WAIT_POINTS) {
     std::fprintf(stderr,
                  "bourse-headless: script line %d: the program never reads this key (it waits "
                  "for something else, such as a button release)\n",
                  lastKeyLine_);
     Halt(HEADLESS_EXIT_USAGE);
   }
-  quietPolls_ = keyWaiting ? 0 : quietPolls_ + 1;
+  if (keyWaiting) quiet_ = 0;
   if (waiting_) {
     nowMs_ += std::min<uint64_t>(HEADLESS_WAIT_STEP_MS, waitUntilMs_ - nowMs_);
     if (nowMs_ >= waitUntilMs_) {
       waiting_ = false;
-      quietPolls_ = 0;
+      quiet_ = 0;
     }
     return;
   }
-  if (keyWaiting || quietPolls_ < HEADLESS_SETTLE_POLLS) return;
+  // A loop that ends by itself gets its time, once the program has settled
+  // in it or a key waits that it cannot take.
+  if (at.timed && (keyWaiting || quiet_ >= HEADLESS_SETTLE_WAIT_POINTS)) {
+    MoveClockTo(at.deadline);
+    quiet_ = 0;
+    return;
+  }
+  if (keyWaiting || quiet_ < HEADLESS_SETTLE_WAIT_POINTS) return;
   if (next_ == script_.size()) Halt(0);
-  quietPolls_ = 0;
+  quiet_ = 0;
   CarryOut(script_[next_++]);
 }
 
-void HeadlessHost::PollResult(PollKind kind, bool) {
-  if (kind != PollKind::Mouse || clickButton_ < 0) return;
+void HeadlessHost::ReleaseClick() {
   MouseButton(std::exchange(clickButton_, -1), false);
-  quietPolls_ = 0;
+}
+
+// Forward to the next time the clock reads `hundredths`; a time already
+// passed (within the last half day) leaves the clock as it is.
+void HeadlessHost::MoveClockTo(uint32_t hundredths) {
+  const uint64_t day = MS_PER_DAY / 10;
+  const uint64_t ahead = (hundredths % day + day - TimeOfDayHundredths()) % day;
+  if (ahead == 0 || ahead > day / 2) return;
+  nowMs_ = nowMs_ / 10 * 10 + ahead * 10;
 }
 
 uint32_t HeadlessHost::TimeOfDayHundredths() {
@@ -74,6 +92,8 @@ void HeadlessHost::Delay(unsigned ms) {
 }
 
 void HeadlessHost::CarryOut(const ScriptCommand& c) {
+  // A click no mouse query saw comes up now, so that no button stays held.
+  if (clickButton_ >= 0) ReleaseClick();
   switch (c.op) {
     case ScriptOp::Key:
       PushKey(c.character, c.scanCode, c.shiftKeys);
@@ -93,9 +113,10 @@ void HeadlessHost::CarryOut(const ScriptCommand& c) {
       MouseMoveTo(c.x, c.y);
       MouseButton(c.button, true);
       clickButton_ = c.button;
+      clickQueries_ = MouseQueryCount();
       break;
     case ScriptOp::Wait:
-      // The wait's first step is this poll's.
+      // The wait's first step is this wait point's.
       waitUntilMs_ = nowMs_ + c.ms;
       nowMs_ += std::min<uint64_t>(HEADLESS_WAIT_STEP_MS, c.ms);
       waiting_ = nowMs_ < waitUntilMs_;

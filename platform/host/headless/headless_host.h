@@ -1,6 +1,6 @@
 // The scripted host: input from a script, a virtual clock, screenshots and
-// state dumps; carries each command out once the program has settled (the
-// exact rule is in HeadlessHelpText).
+// state dumps; carries each command out at a wait point once the program has
+// settled (the exact rule is in HeadlessHelpText).
 #pragma once
 
 #include <cstdint>
@@ -13,16 +13,15 @@
 
 namespace pc {
 
-inline constexpr int HEADLESS_SETTLE_POLLS = 8;
+// Wait points since the last input before the next command: the pass that
+// handles the input, the idle pass after it, and one to spare.
+inline constexpr int HEADLESS_SETTLE_WAIT_POINTS = 3;
+// The clock's step per wait point while a `wait` lasts.
 inline constexpr unsigned HEADLESS_WAIT_STEP_MS = 10;
-// A key left unread this many polls in a row means the program is waiting for
-// time to pass (a double-click wait), not for input: from then on the clock
-// runs, as a real player's would, until the key is read.
-inline constexpr int HEADLESS_STALL_POLLS = 1000;
-// A key still unread after this many more polls will never be read (the
-// program waits for something else, such as a button release): the script
-// is at fault, and the run ends instead of hanging.
-inline constexpr int HEADLESS_STALL_LIMIT_POLLS = 100000;
+// A key still unread after this many wait points in a row will never be read
+// (the program waits for something else, such as a button release): the
+// script is at fault, and the run ends instead of hanging.
+inline constexpr int HEADLESS_STALL_WAIT_POINTS = 1000;
 
 struct HeadlessConfig {
   uint32_t clockStart = 0;  // hundredths since midnight
@@ -36,8 +35,7 @@ class HeadlessHost : public Host {
  public:
   HeadlessHost(std::vector<ScriptCommand> script, HeadlessConfig config);
 
-  void Poll(PollKind kind) override;
-  void PollResult(PollKind kind, bool found) override;
+  void AtWaitPoint(const WaitPointInfo& at) override;
   uint32_t TimeOfDayHundredths() override;
   void Delay(unsigned ms) override;
   void GraphicsStarted() override {}
@@ -47,19 +45,22 @@ class HeadlessHost : public Host {
 
  private:
   void CarryOut(const ScriptCommand& command);
+  void ReleaseClick();
+  void MoveClockTo(uint32_t hundredths);
   void WriteFile(const ScriptCommand& command, const std::string& path);
   std::string Resolve(const std::string& file) const;
 
   std::vector<ScriptCommand> script_;
   HeadlessConfig config_;
   size_t next_ = 0;
-  int quietPolls_ = 0;
-  int unreadPolls_ = 0;  // polls in a row that found a key waiting
+  int quiet_ = 0;        // wait points since the last input or command
+  int unread_ = 0;       // wait points in a row with a key waiting
   int lastKeyLine_ = 0;  // script line of the key given last
   uint64_t nowMs_;
   bool waiting_ = false;
   uint64_t waitUntilMs_ = 0;
-  int clickButton_ = -1;  // a click's button, until a mouse poll has seen it
+  int clickButton_ = -1;  // a click's button, until a mouse query has seen it
+  uint64_t clickQueries_ = 0;
 };
 
 }  // namespace pc

@@ -101,7 +101,7 @@ HeadlessArgs ParseHeadlessArgs(int argc, const char* const* argv, std::string_vi
 }
 
 std::string HeadlessHelpText(std::string_view defaultDataDir) {
-  const std::string settle = std::to_string(HEADLESS_SETTLE_POLLS);
+  const std::string settle = std::to_string(HEADLESS_SETTLE_WAIT_POINTS);
   const std::string step = std::to_string(HEADLESS_WAIT_STEP_MS);
   return "Usage: bourse-headless [--data DIR] [--clock HH:MM:SS.hh] [--heap BYTES] [--no-mouse] "
          "SCRIPT\n"
@@ -134,7 +134,7 @@ std::string HeadlessHelpText(std::string_view defaultDataDir) {
          "  move X Y            the pointer to screen pixel (X, Y), 0..639 x 0..349\n"
          "  down [right]        press the left (or right) button; it stays down until up\n"
          "  up [right]          release it\n"
-         "  click X Y [right]   move, then a press that exactly one mouse poll sees\n"
+         "  click X Y [right]   move, then a press that the next mouse query sees\n"
          "  wait MS             let MS milliseconds of virtual time pass while the program runs\n"
          "  shot FILE           the visible page as a 640x350 PNG, 8-bit palette: pixel value =\n"
          "                      EGA colour index 0..15, palette = the adapter's 16 colours;\n"
@@ -142,41 +142,48 @@ std::string HeadlessHelpText(std::string_view defaultDataDir) {
          "  state FILE          the game state as JSON\n"
          "\n"
          "Timing, exactly:\n"
-         "  A poll is a KeyPressed, a turn of a waiting ReadKey, or a mouse query (services\n"
-         "  3, 5, 6, 0Bh). The script keeps a count of polls: it is set to 0 when a command\n"
-         "  is carried out, at every poll that finds a key waiting, and at the mouse poll\n"
-         "  that takes a click's press; every other poll adds 1. A command is carried out\n"
-         "  at the first poll at which the count has reached " +
+         "  The program marks the top of every pass of each of its polling loops as a wait\n"
+         "  point (the main loop, the offers and quit waits, each turn of a key wait, ...);\n"
+         "  the state file's \"waitPoint\" names the loop it waits in. Everything below\n"
+         "  happens at wait points only, so between two of them the program's input holds\n"
+         "  still. The script keeps a count of wait points: it is set to 0 when a command\n"
+         "  is carried out, at every wait point that finds a key waiting, and when a\n"
+         "  click's button comes up; every other wait point adds 1. A command is carried\n"
+         "  out at the first wait point at which the count has reached " +
          settle +
-         " and no key is waiting: the\n"
-         "  program has read every key given before and polled " +
+         " and no key is\n"
+         "  waiting: the program has read every key given before and made " +
          settle +
-         " more times since, which\n"
-         "  covers a full pass of the main loop and the idle pass after it. Input given by a\n"
-         "  command is there for the very poll that carries it out.\n"
+         " more passes\n"
+         "  since, which covers the pass that handles the input and the idle pass after\n"
+         "  it. Input given by a command is there for the very pass that follows.\n"
          "  A held button is not pending input: the count goes on while it is down, so a\n"
          "  loop that repeats while the button is held runs until the next command.\n"
-         "  click: the button comes up right after the first mouse poll after the click.\n"
-         "  wait MS: at each poll while the wait lasts (the first one included) the clock\n"
-         "  moves on by " +
+         "  click: the button comes up at the first wait point after a mouse query (services\n"
+         "  3, 5, 6, 0Bh) has seen it down, or, if none has, before the next command, so\n"
+         "  that a click never leaves a button held.\n"
+         "  wait MS: at each wait point while the wait lasts (the first one included) the\n"
+         "  clock moves on by " +
          step +
-         " ms (the last step by what is left); the program's own Delay(ms)\n"
-         "  moves it on by ms at once, with no real waiting. The wait is over at the poll at\n"
-         "  which MS ms have passed since it began.\n"
-         "  A key the program leaves unread for " +
-         std::to_string(HEADLESS_STALL_POLLS) +
-         " polls in a row means it waits for\n"
-         "  time, not input (a double-click wait): from then on each poll moves the clock\n"
-         "  on by " +
-         step + " ms until the key is read. A key still unread " +
-         std::to_string(HEADLESS_STALL_LIMIT_POLLS) +
-         " polls later is\n"
-         "  never read: the run ends with exit code 2, naming the key's line.\n"
+         " ms (the last step by what is left); the program's own\n"
+         "  Delay(ms) moves it on by ms at once, with no real waiting. The wait is over at\n"
+         "  the wait point at which MS ms have passed since it began; the count is then 0.\n"
+         "  A loop that ends by itself at a time (the wait for a second click) is given\n"
+         "  that time: once the count reaches " +
+         settle +
+         " there, or a key waits that the loop cannot\n"
+         "  take, the clock moves on to the loop's end and the count is set to 0; no\n"
+         "  command is carried out inside such a loop.\n"
+         "  A key still unread after " +
+         std::to_string(HEADLESS_STALL_WAIT_POINTS) +
+         " wait points in a row is never read (the\n"
+         "  program waits for something else, such as a button release): the run ends with\n"
+         "  exit code 2, naming the key's line.\n"
          "  Nothing else moves the clock.\n"
-         "  When the script is used up, the program is ended (exit code 0) at the poll at\n"
-         "  which the next command would have been carried out. SIGINT, SIGTERM, SIGHUP,\n"
-         "  SIGQUIT, SIGALRM, SIGUSR1 and SIGUSR2 end it at its next poll with exit code\n"
-         "  128 + the signal's number; a second one ends it at once.\n"
+         "  When the script is used up, the program is ended (exit code 0) at the wait point\n"
+         "  at which the next command would have been carried out. SIGINT, SIGTERM, SIGHUP,\n"
+         "  SIGQUIT, SIGALRM, SIGUSR1 and SIGUSR2 end it at its next wait point with exit\n"
+         "  code 128 + the signal's number; a second one ends it at once.\n"
          "\n"
          "Exit code: the program's own; 0 when the script is used up; 128 + n after\n"
          "signal n; 2 for a bad option or script line (the message names the line); 3 when\n"

@@ -1,6 +1,7 @@
 #include "platform/host/sdl/sdl_host.h"
 
 #include <SDL.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "platform/bios_keys.h"
 #include "platform/cp866.h"
 #include "platform/host/host_api.h"
+#include "platform/host/sdl/display_connection.h"
 #include "platform/host/sdl/sanitizer_support.h"
 #include "platform/host/sdl/screen_frame.h"
 #include "platform/host/sdl/sdl_keys.h"
@@ -21,17 +23,21 @@
 namespace pc {
 namespace {
 
-// A poll that finds nothing waits this long for an event.
-inline constexpr uint32_t IDLE_WAIT_MS = 5;
 // A loop that repeats while a button is held runs about 30 passes a second,
 // after a pause like a key's auto-repeat, so that a click does one step.
 inline constexpr uint64_t HELD_PASS_US = 33000;
 inline constexpr uint64_t REPEAT_DELAY_US = 350000;
-// The longest a button change waits for the program to look at the mouse.
+// The longest a button change waits for the program to look at the mouse
+// (loops that read only keys never do).
 inline constexpr uint64_t UNSEEN_LIMIT_US = 250000;
 inline constexpr int DEFAULT_REFRESH_HZ = 60;
 inline constexpr uint64_t POINTER_SETTLE_US = 50000;
 inline constexpr int TITLE_BAR_ROOM = 48;  // pixels, with room to spare
+inline constexpr uint64_t NEVER = UINT64_MAX;
+// Where the host cannot sleep on the display's connection, SDL's wait is
+// cut this short, so that a stop signal is still seen.
+inline constexpr uint64_t FALLBACK_WAKE_US = 1000000;
+inline constexpr uint32_t HUNDREDTHS_PER_DAY = 24 * 360000;
 
 // Microseconds of a steady clock: SDL's millisecond ticks are truncated, so
 // a wait measured in them can come up short.
@@ -58,23 +64,35 @@ class SdlHost : public Host {
     SDL_Quit();
   }
 
-  void Poll(PollKind kind) override {
+  // Takes the events in; then the program runs on while it has input to
+  // handle, while the pass after an input has not run yet and while its
+  // passes change the picture. Otherwise it rests here until something
+  // happens.
+  void AtWaitPoint(const WaitPointInfo& at) override {
     if (StopRequested()) Halt(StopExitCode());
-    Pump();
-    pacedPoll_ = kind == PollKind::Mouse && PaceHeldButton();
+    const bool heldBefore = LeftHeld();
+    const bool tookBefore = tookInput_;
+    tookInput_ = TakeEvents();
+    if (at.pictureChanged && heldBefore && LeftHeld()) tookInput_ = PaceHeldPass() || tookInput_;
     PresentIfDue();
-  }
-
-  void PollResult(PollKind kind, bool found) override {
-    if (kind == PollKind::Mouse) buttonUnseen_ = false;
-    // Loops that only wait for a release, and polls that find nothing, wait
-    // briefly for the next event.
-    if (!found || (kind == PollKind::Mouse && !pacedPoll_)) WaitForEvents(IDLE_WAIT_MS);
+    if (tookInput_ || tookBefore || at.pictureChanged || !KeyBufferEmpty()) return;
+    tookInput_ = Rest(at);
   }
 
   uint32_t TimeOfDayHundredths() override { return LocalTimeOfDayHundredths(); }
 
-  void Delay(unsigned ms) override { WaitUntil(NowUs() + ms * uint64_t{1000}); }
+  // Sleeps without taking events; a frame that falls due meanwhile is shown.
+  void Delay(unsigned ms) override {
+    const uint64_t end = NowUs() + ms * uint64_t{1000};
+    for (;;) {
+      if (StopRequested()) Halt(StopExitCode());
+      PresentIfDue();
+      const uint64_t now = NowUs();
+      if (now >= end) return;
+      const uint64_t wake = std::min(end, std::max(FrameDueAt(), now + 1000));
+      SDL_Delay(static_cast<uint32_t>((wake - now + 999) / 1000));
+    }
+  }
 
   void GraphicsStarted() override {
     if (!window_) OpenWindow();
@@ -123,6 +141,7 @@ class SdlHost : public Host {
     }
     frameInterval_ = 1000000 / hz;
     pixels_.resize(SCREEN_WIDTH * SCREEN_HEIGHT);
+    displayFd_ = DisplayConnectionFd(window_);
     SDL_ShowCursor(SDL_DISABLE);  // over the window the program draws its own
     SDL_StartTextInput();
     dirty_ = true;
@@ -136,95 +155,129 @@ class SdlHost : public Host {
     scaled_ = frame_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
+    displayFd_ = -1;
   }
 
-  // Takes every event there is; false when none came.
-  bool Pump() {
-    bool any = DeliverHeld();
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      Take(e);
-      any = true;
-    }
-    return any;
-  }
+  bool LeftHeld() const { return (ViewPointer().buttons & MOUSE_LEFT_DOWN) != 0; }
 
   // The program samples the button state once a pass, so a click shorter
   // than a pass would go unseen: after a left-button change every later
   // event waits until a mouse query has looked, or until UNSEEN_LIMIT_US
   // has passed for loops that read only keys.
-  void Take(const SDL_Event& e) {
-    if (buttonUnseen_ && NowUs() - buttonChangedAt_ >= UNSEEN_LIMIT_US) buttonUnseen_ = false;
-    if (buttonUnseen_ || !held_.empty()) {
-      held_.push_back(e);
-    } else {
-      Handle(e);
+  bool ButtonUnseen() {
+    if (buttonUnseen_ &&
+        (MouseQueryCount() != queriesAtChange_ || NowUs() - buttonChangedAt_ >= UNSEEN_LIMIT_US)) {
+      buttonUnseen_ = false;
     }
+    return buttonUnseen_;
   }
 
-  bool DeliverHeld() {
-    if (buttonUnseen_ && NowUs() - buttonChangedAt_ >= UNSEEN_LIMIT_US) buttonUnseen_ = false;
-    bool any = false;
-    while (!buttonUnseen_ && !held_.empty()) {
+  // Hands `e` to the program, or holds it behind an unseen button change.
+  // True when it was handed over.
+  bool Take(const SDL_Event& e) {
+    if (ButtonUnseen() || !held_.empty()) {
+      held_.push_back(e);
+      return false;
+    }
+    Handle(e);
+    return true;
+  }
+
+  // The held events whose turn has come, then every new one; true when any
+  // reached the program.
+  bool TakeEvents() {
+    bool took = false;
+    while (!held_.empty() && !ButtonUnseen()) {
       SDL_Event e = held_.front();
       held_.pop_front();
       Handle(e);
-      any = true;
+      took = true;
     }
-    return any;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) took = Take(e) || took;
+    return took;
   }
 
-  // Before a mouse query with the left button held and the picture changed
-  // since the last such pass: waits for the pass's turn. Ends early when the
-  // button goes up, so the query sees the release; the first repeat also
-  // when the pointer leaves the place of the press, so drags do not stall.
-  bool PaceHeldButton() {
-    uint64_t generation = FrameGeneration();
-    if (!(ViewPointer().buttons & MOUSE_LEFT_DOWN) || generation == heldGeneration_) return false;
-    heldGeneration_ = generation;
+  // When held events get their turn without a mouse query (NowUs).
+  uint64_t HeldEventsDueAt() const {
+    return held_.empty() || !buttonUnseen_ ? NEVER : buttonChangedAt_ + UNSEEN_LIMIT_US;
+  }
+
+  // Sleeps until an event, `until` (NowUs, or NEVER) or a signal, waking for
+  // a frame that falls due and for held events; takes every event there is
+  // and presents. True when input reached the program.
+  bool WaitForEvents(uint64_t until) {
+    PresentIfDue();
+    // Taking the events also flushes the display connection and empties
+    // its queue, so that nothing is left waiting behind the sleep.
+    if (TakeEvents()) return true;
+    Sleep(std::min({until, FrameDueAt(), HeldEventsDueAt()}));
+    const bool took = TakeEvents();
+    PresentIfDue();
+    return took;
+  }
+
+  // Until the display has something, `wake` (NowUs, or NEVER) or a signal.
+  void Sleep(uint64_t wake) {
+    const uint64_t now = NowUs();
+    if (wake <= now) return;
+    int ms = wake == NEVER
+                 ? -1
+                 : static_cast<int>(std::min<uint64_t>((wake - now + 999) / 1000, INT32_MAX));
+    if (displayFd_ >= 0) {
+      pollfd display{displayFd_, POLLIN, 0};
+      poll(&display, 1, ms);
+      return;
+    }
+    const int backstop = static_cast<int>(FALLBACK_WAKE_US / 1000);
+    SDL_WaitEventTimeout(nullptr, ms < 0 ? backstop : std::min(ms, backstop));
+  }
+
+  // The program rests: sleeps until input reaches it (true) or the loop's
+  // deadline passes. No timer runs otherwise.
+  bool Rest(const WaitPointInfo& at) {
+    const uint64_t deadline = at.timed ? DeadlineUs(at.deadline) : NEVER;
+    for (;;) {
+      if (StopRequested()) Halt(StopExitCode());
+      if (NowUs() >= deadline) return false;
+      if (WaitForEvents(deadline)) return true;
+    }
+  }
+
+  // A time of day in hundredths as NowUs; one already passed (within the
+  // last half day) is now.
+  static uint64_t DeadlineUs(uint32_t hundredths) {
+    const uint32_t ahead =
+        (hundredths % HUNDREDTHS_PER_DAY + HUNDREDTHS_PER_DAY - LocalTimeOfDayHundredths()) %
+        HUNDREDTHS_PER_DAY;
+    const uint64_t now = NowUs();
+    return ahead > HUNDREDTHS_PER_DAY / 2 ? now : now + ahead * uint64_t{10000};
+  }
+
+  // A pass with the left button held changed the picture: the next one's
+  // turn comes HELD_PASS_US after the last, the first repeat REPEAT_DELAY_US
+  // after the press. Ends early when the button goes up, so the next pass
+  // sees the release; the first repeat also when the pointer leaves the
+  // place of the press, so drags do not stall. True when input reached the
+  // program meanwhile.
+  bool PaceHeldPass() {
     uint64_t due = lastHeldPass_ + HELD_PASS_US;
-    bool firstRepeat = !repeating_ && generation != pressGeneration_;
+    const bool firstRepeat = !repeating_;
     if (firstRepeat) {
       repeating_ = true;
       due = std::max(due, pressAt_ + REPEAT_DELAY_US);
     }
-    WaitUntil(due, [&] {
-      PointerView p = ViewPointer();
-      return !(p.buttons & MOUSE_LEFT_DOWN) || (firstRepeat && (p.x != pressX_ || p.y != pressY_));
-    });
-    lastHeldPass_ = NowUs();
-    return true;
-  }
-
-  // Waits up to `ms` for an event, takes every event there is, and presents
-  // a changed frame when it is due.
-  void WaitForEvents(uint32_t ms) {
-    if (!Pump()) {
-      SDL_Event e;
-      uint64_t us = std::min<uint64_t>(ms * uint64_t{1000}, UsUntilFrameDue());
-      if (!held_.empty()) us = std::min(us, UNSEEN_LIMIT_US);
-      if (SDL_WaitEventTimeout(&e, static_cast<int>((us + 999) / 1000))) {
-        Take(e);
-        Pump();
-      }
-    }
-    PresentIfDue();
-  }
-
-  // Really waits until `deadline` (NowUs), taking events meanwhile, or
-  // until `stop` says so.
-  template <typename Stop>
-  void WaitUntil(uint64_t deadline, Stop stop) {
+    bool took = false;
     for (;;) {
       if (StopRequested()) Halt(StopExitCode());
-      uint64_t now = NowUs();
-      if (now >= deadline || stop()) break;
-      WaitForEvents(static_cast<uint32_t>((deadline - now + 999) / 1000));
+      const PointerView p = ViewPointer();
+      if (!(p.buttons & MOUSE_LEFT_DOWN)) break;
+      if (firstRepeat && (p.x != pressX_ || p.y != pressY_)) break;
+      if (NowUs() >= due) break;
+      took = WaitForEvents(due) || took;
     }
-    PresentIfDue();
-  }
-  void WaitUntil(uint64_t deadline) {
-    WaitUntil(deadline, [] { return false; });
+    lastHeldPass_ = NowUs();
+    return took;
   }
 
   // The program hides the pointer around every drawing step and every
@@ -252,16 +305,15 @@ class SdlHost : public Host {
            (pointer && (p.x != presentedX_ || p.y != presentedY_));
   }
 
-  uint64_t UsUntilFrameDue() {
-    uint64_t now = NowUs();
-    if (!window_) return UINT64_MAX;
+  // When the next present is due (NowUs): a changed frame once per display
+  // refresh, a change of the pointer's visibility once it has settled;
+  // NEVER when nothing waits to be shown.
+  uint64_t FrameDueAt() {
+    if (!window_ || !frame_) return NEVER;
     if (!Changed()) {
-      if (pointerSeen_ == pointerSettled_) return UINT64_MAX;
-      uint64_t settles = pointerSeenAt_ + POINTER_SETTLE_US;
-      return settles > now ? settles - now : 0;
+      return pointerSeen_ == pointerSettled_ ? NEVER : pointerSeenAt_ + POINTER_SETTLE_US;
     }
-    uint64_t due = lastPresent_ + frameInterval_;
-    return due > now ? due - now : 0;
+    return lastPresent_ + frameInterval_;
   }
 
   void PresentIfDue() {
@@ -392,11 +444,11 @@ class SdlHost : public Host {
     MouseButton(MOUSE_LEFT, down);
     buttonUnseen_ = true;
     buttonChangedAt_ = NowUs();
+    queriesAtChange_ = MouseQueryCount();
     if (down) {
       pressAt_ = buttonChangedAt_;
       pressX_ = p.x;
       pressY_ = p.y;
-      pressGeneration_ = FrameGeneration();
       repeating_ = false;
     }
   }
@@ -460,6 +512,7 @@ class SdlHost : public Host {
 
   SdlHostOptions options_;
   SDL_Window* window_ = nullptr;
+  int displayFd_ = -1;  // the display connection, to sleep on
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* frame_ = nullptr;
   SDL_Texture* scaled_ = nullptr;
@@ -474,18 +527,18 @@ class SdlHost : public Host {
   bool pointerSeen_ = false, pointerSettled_ = false;
   uint64_t pointerSeenAt_ = 0;
   int presentedX_ = -1, presentedY_ = -1;
-  uint64_t heldGeneration_ = 0;
+  // Input reached the program at the last wait point.
+  bool tookInput_ = false;
   uint64_t lastHeldPass_ = 0;
-  bool pacedPoll_ = false;
   // The last press of the left button, for the auto-repeat pause.
   uint64_t pressAt_ = 0;
   int pressX_ = 0, pressY_ = 0;
-  uint64_t pressGeneration_ = 0;
   bool repeating_ = false;
   // Events behind a button change the program has not looked at yet.
   std::deque<SDL_Event> held_;
   bool buttonUnseen_ = false;
   uint64_t buttonChangedAt_ = 0;
+  uint64_t queriesAtChange_ = 0;
   bool textTaken_ = false;
   bool scrollLockKnown_ = false;
 };
