@@ -96,7 +96,9 @@ if [ -x "$build/bourse" ] && [ -d "$build/data" ]; then
   }
   key space
   row "on the board"
-  key F3
+  key F1
+  row "reading the help (F1)"
+  key Escape F3
   row "with the company list open"
   key Escape F7
   row "in F7's wait"

@@ -114,17 +114,15 @@ TEST(OffersOfAClose, AfterTheLastCloseOneKeyShowsTheReport) {
 TEST(WaitPoints, TheStateNamesTheLoopTheProgramRestsIn) {
   Scratch scratch;
   const RunResult run = scratch.Run(
-      "state title.json\nkey Space\nstate main.json\nkey F7\nstate offers.json\nkey Esc\n"
-      "key F10\nstate quit.json\nkey L\nstate report.json\n");
+      "state title.json\nkey Space\nstate main.json\nkey F1\nstate browser.json\nkey Esc\n"
+      "key F7\nstate offers.json\nkey Esc\nkey F10\nstate quit.json\nkey L\n"
+      "state report.json\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const struct {
     const char* file;
     const char* waitPoint;
-  } cases[] = {{"title.json", "title"},
-               {"main.json", "main"},
-               {"offers.json", "offers"},
-               {"quit.json", "quit"},
-               {"report.json", "report"}};
+  } cases[] = {{"title.json", "title"},   {"main.json", "main"}, {"browser.json", "browser"},
+               {"offers.json", "offers"}, {"quit.json", "quit"}, {"report.json", "report"}};
   for (const auto& c : cases) EXPECT_EQ(scratch.State(c.file)["waitPoint"], c.waitPoint) << c.file;
 }
 
