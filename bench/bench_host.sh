@@ -25,20 +25,19 @@ echo "== the host at its wait points"
 
 # CPU time of every thread of a process, in nanoseconds.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
-# The share of one core that process $1 takes over $seconds, in per cent.
+# The CPU time process $1 takes over $seconds, in nanoseconds.
 measure() {
-  local a b
+  local a
   a=$(cpu_ns "$1")
   sleep "$seconds"
-  b=$(cpu_ns "$1")
-  awk -v d=$((b - a)) -v s="$seconds" 'BEGIN { printf "%.4f", d / 1e7 / s }'
+  echo $(($(cpu_ns "$1") - a))
 }
 
 # A DOS program that busy-polls the keyboard status service (INT 16h,
 # AH=01h) until Esc, 20 bytes:
 #   again: mov ah,1 / int 16h / jz again / xor ah,ah / int 16h
 #          cmp ax,011Bh / jne again / mov ax,4C00h / int 21h
-dosbox_figure=""
+dosbox_ns=0
 if command -v dosbox >/dev/null; then
   printf '\xB4\x01\xCD\x16\x74\xFA\x32\xE4\xCD\x16\x3D\x1B\x01\x75\xF1\xB8\x00\x4C\xCD\x21' \
     >"$work/POLL.COM"
@@ -67,7 +66,7 @@ EOF
   dosbox -conf "$work/dosbox.conf" >/dev/null 2>&1 &
   dos=$!
   sleep 3
-  dosbox_figure=$(measure "$dos")
+  dosbox_ns=$(measure "$dos")
   kill "$dos"
   wait "$dos" 2>/dev/null || true
 else
@@ -81,14 +80,11 @@ if [ -x "$build/bourse" ] && [ -d "$build/data" ]; then
   (cd "$work/game" && exec "$build/bourse") &
   game=$!
   sleep 2
-  printf '== %-28s %12s %12s %8s\n' "bourse resting, ${seconds} s" "bourse %" "DOSBox %" "ratio"
+  echo "== bourse resting ${seconds} s in each state: its CPU time, its share of one core, DOSBox's"
   row() {
-    local figure
-    figure=$(measure "$game")
-    awk -v name="$1" -v b="$figure" -v d="${dosbox_figure:-0}" 'BEGIN {
-      ds = "-"; r = "-"
-      if (d > 0) { ds = sprintf("%.2f", d); r = b > 0 ? sprintf("1/%.0f", d / b) : "1/inf" }
-      printf "   %-28s %12.4f %12s %8s\n", name, b, ds, r }'
+    awk -v name="$1" -v b="$(measure "$game")" -v d="$dosbox_ns" -v s="$seconds" 'BEGIN {
+      ds = d > 0 ? sprintf("%.3f %%", d / 1e7 / s) : "-"
+      printf "   %-28s %8.3f ms %9.4f %%   DOSBox %s\n", name, b / 1e6, b / 1e7 / s, ds }'
   }
   key() {
     xdotool key "$@"

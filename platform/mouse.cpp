@@ -61,7 +61,7 @@ bool ValidButton(int button) {
 // Services 3, 5, 6 and 0Bh: counted, so that a host knows the program has
 // looked.
 template <typename Query>
-void PolledQuery(Query query) {
+void CountedQuery(Query query) {
   ++queryCount;
   query();
 }
@@ -96,7 +96,7 @@ bool MouseCursorShown() {
 }
 
 void MouseGetState(int& x, int& y, int& buttons) {
-  PolledQuery([&] {
+  CountedQuery([&] {
     x = Mouse().x;
     y = Mouse().y;
     buttons = Mouse().buttons;
@@ -104,7 +104,7 @@ void MouseGetState(int& x, int& y, int& buttons) {
 }
 
 void MouseGetPress(int button, int& count, int& x, int& y, int& buttons) {
-  PolledQuery([&] {
+  CountedQuery([&] {
     count = x = y = 0;
     if (ValidButton(button)) TakeCounter(Mouse().presses[button], count, x, y);
     buttons = Mouse().buttons;
@@ -112,7 +112,7 @@ void MouseGetPress(int button, int& count, int& x, int& y, int& buttons) {
 }
 
 void MouseGetRelease(int button, int& count, int& x, int& y, int& buttons) {
-  PolledQuery([&] {
+  CountedQuery([&] {
     count = x = y = 0;
     if (ValidButton(button)) TakeCounter(Mouse().releases[button], count, x, y);
     buttons = Mouse().buttons;
@@ -120,7 +120,7 @@ void MouseGetRelease(int button, int& count, int& x, int& y, int& buttons) {
 }
 
 void MouseGetMotion(int& dx, int& dy) {
-  PolledQuery([&] {
+  CountedQuery([&] {
     dx = std::exchange(Mouse().motionX, 0);
     dy = std::exchange(Mouse().motionY, 0);
   });

@@ -77,7 +77,8 @@ class Host {
   // The top of a pass of a polling loop: the only place where the host takes
   // events into the keyboard buffer and the mouse state; it presents a
   // changed picture there and may sleep (see "When a host may sleep" above).
-  // It may Halt. It must not call a polling service.
+  // It may Halt. It must not call the mouse queries: the count of them tells
+  // it whether the program has looked (MouseQueryCount).
   virtual void AtWaitPoint(const WaitPointInfo& at) = 0;
 
   // The time of day in hundredths since midnight (the clock's only source).
