@@ -7,6 +7,17 @@
 
 namespace game {
 
+// std::bit_cast where the standard library has it; the compiler's builtin
+// (which it is made of) where it does not yet, as in older libc++.
+template <typename To, typename From>
+constexpr To BitCast(const From& from) {
+#ifdef __cpp_lib_bit_cast
+  return std::bit_cast<To>(from);
+#else
+  return __builtin_bit_cast(To, from);
+#endif
+}
+
 // Rounds to what a 6-byte real can hold: 40 significant bits, to nearest with
 // ties away from zero; a value below 2^-128 (the smallest exponent) is 0.
 // Values beyond the largest exponent never occur in the game and are only
@@ -20,7 +31,7 @@ constexpr double RoundToReal48(double value) {
   // Biased double exponent of 2^-128.
   constexpr uint64_t MIN_BITS = uint64_t{1023 - 128} << 52;
 
-  const uint64_t bits = std::bit_cast<uint64_t>(value);
+  const uint64_t bits = BitCast<uint64_t>(value);
   const uint64_t sign = bits & SIGN_BIT;
   uint64_t magnitude = bits & ~SIGN_BIT;
   if (magnitude >= INF_BITS) return value;
@@ -28,7 +39,7 @@ constexpr double RoundToReal48(double value) {
   // zero, and a carry out of the fraction moves into the exponent.
   magnitude = (magnitude + HALF) & KEEP_MASK;
   if (magnitude < MIN_BITS) return 0.0;
-  return std::bit_cast<double>(sign | magnitude);
+  return BitCast<double>(sign | magnitude);
 }
 
 class Real48 {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "tools/cp866_table.h"
+#include "platform/cp866.h"
 
 namespace docs {
 namespace {
@@ -53,7 +53,7 @@ std::string Describe(char32_t c) {
   std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
   if (c < 0x20 || c == 0x7F) return code;
   std::string s = "'";
-  cp866::AppendUtf8(s, c);
+  pc::AppendUtf8(s, c);
   return s + "' (" + code + ")";
 }
 
@@ -108,7 +108,7 @@ class LineMarker {
     if (c == '}') return CloseSpan();
     if (c == '[' && At(pos_ + 1) == '[') return OpenLink();
     if (c == ']' && At(pos_ + 1) == ']' && in_ == In::LABEL) return CloseLink();
-    const auto decoded = cp866::DecodeUtf8(s_.substr(pos_));
+    const auto decoded = pc::DecodeUtf8(s_.substr(pos_));
     if (!decoded) return Fail("not valid UTF-8");
     pos_ += decoded->length;
     return Character(decoded->codePoint);
@@ -241,7 +241,7 @@ bool TextCharacter(char32_t c, uint8_t& byte, std::string& error) {
     error = "control character " + Describe(c) + " in the text";
     return false;
   }
-  const std::optional<uint8_t> b = cp866::FromUnicode(c);
+  const std::optional<uint8_t> b = pc::Cp866FromUnicode(c);
   if (!b) {
     error = "character " + Describe(c) + " is not in code page 866";
     return false;

@@ -2,11 +2,11 @@
 # drawing program of the help's picture topic, and a preview that shows a
 # picture topic in its window as the browser draws it.
 add_library(bourse_document_tools STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/cp866_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/document_build.cpp
   ${CMAKE_CURRENT_LIST_DIR}/document_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/document_markup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/document_source.cpp)
+target_link_libraries(bourse_document_tools PUBLIC bourse_platform)
 
 add_executable(document_compiler ${CMAKE_CURRENT_LIST_DIR}/document_compiler.cpp)
 target_link_libraries(document_compiler PRIVATE bourse_document_tools)
