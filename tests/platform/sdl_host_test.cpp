@@ -13,7 +13,7 @@
 #include "platform/clock.h"
 #include "platform/graph.h"
 #include "platform/host/host_api.h"
-#include "platform/host/sdl/sdl_view.h"
+#include "platform/host/view/view_rect.h"
 #include "platform/keyboard.h"
 #include "platform/machine_reset.h"
 #include "platform/mouse.h"

@@ -16,9 +16,9 @@
 #include "platform/host/host_api.h"
 #include "platform/host/sdl/display_connection.h"
 #include "platform/host/sdl/sanitizer_support.h"
-#include "platform/host/sdl/screen_frame.h"
+#include "platform/host/view/screen_frame.h"
 #include "platform/host/sdl/sdl_keys.h"
-#include "platform/host/sdl/sdl_view.h"
+#include "platform/host/view/view_rect.h"
 
 namespace pc {
 namespace {
@@ -331,7 +331,7 @@ class SdlHost : public Host {
     presentedX_ = p.x;
     presentedY_ = p.y;
     dirty_ = false;
-    ComposeFrame(pixels_.data(), presentedPointer_, presentedX_, presentedY_);
+    ComposeFrame(pixels_.data(), PixelLayout::Argb, presentedPointer_, presentedX_, presentedY_);
     SDL_UpdateTexture(frame_, nullptr, pixels_.data(), SCREEN_WIDTH * sizeof(uint32_t));
 
     int outW = 0, outH = 0;

@@ -1,4 +1,4 @@
-// Where the 640x350 picture goes in the window: a 4:3 area (an EGA pixel is
+// Where the 640x350 picture goes in a window or on a canvas: a 4:3 area (an EGA pixel is
 // 1.3714 times as tall as wide), centred, with black bars around it, and the
 // integer upscale that feeds the final linear step.
 #pragma once

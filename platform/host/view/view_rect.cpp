@@ -1,4 +1,4 @@
-#include "platform/host/sdl/sdl_view.h"
+#include "platform/host/view/view_rect.h"
 
 #include <algorithm>
 

@@ -1,16 +1,15 @@
-#include "platform/host/sdl/sdl_view.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/ega.h"
 #include "platform/graph.h"
-#include "platform/host/sdl/screen_frame.h"
+#include "platform/host/view/screen_frame.h"
+#include "platform/host/view/view_rect.h"
 
 namespace {
 
-TEST(SdlView, LetterboxKeepsFourToThreeCentred) {
+TEST(HostView, LetterboxKeepsFourToThreeCentred) {
   struct Case {
     int w, h;
     pc::ViewRect view;
@@ -27,7 +26,7 @@ TEST(SdlView, LetterboxKeepsFourToThreeCentred) {
   }
 }
 
-TEST(SdlView, UpscaleReachesTheViewByWholeFactorsWithinTheTextureLimit) {
+TEST(HostView, UpscaleReachesTheViewByWholeFactorsWithinTheTextureLimit) {
   struct Case {
     pc::ViewRect view;
     int maxTexture;
@@ -44,7 +43,7 @@ TEST(SdlView, UpscaleReachesTheViewByWholeFactorsWithinTheTextureLimit) {
   }
 }
 
-TEST(SdlView, WindowPositionsMapThroughTheLetterboxClamped) {
+TEST(HostView, WindowPositionsMapThroughTheLetterboxClamped) {
   const pc::ViewRect view{240, 0, 1440, 1080};  // 1920x1080 window
   struct Case {
     int wx, wy, x, y;
@@ -69,16 +68,28 @@ TEST(ScreenFrame, VisiblePageThroughThePaletteWithThePointerClipped) {
   pc::SetActivePage(1);
   pc::PutPixel(20, 10, 14);
   pc::SetActivePage(0);
+  struct Case {
+    pc::PixelLayout layout;
+    uint32_t colour20, lightYellow;
+  };
+  const Case cases[] = {
+      {pc::PixelLayout::Argb, 0xFFAA5500u, 0xFFFFFF55u},
+      {pc::PixelLayout::Abgr, 0xFF0055AAu, 0xFF55FFFFu},
+  };
   std::vector<uint32_t> frame(pc::SCREEN_WIDTH * pc::SCREEN_HEIGHT);
-  pc::ComposeFrame(frame.data(), false, 0, 0);
-  EXPECT_EQ(frame[10 * 640 + 20], 0xFFAA5500u);  // 20: brown-ish red + dark green
-  EXPECT_EQ(frame[0], 0xFF000000u);
-  pc::SetVisualPage(1);
-  pc::ComposeFrame(frame.data(), true, 630, 340);  // the arrow runs off two edges
-  EXPECT_EQ(frame[10 * 640 + 20], 0xFFFFFF55u);
-  EXPECT_EQ(frame[340 * 640 + 630], 0xFF000000u);  // outline at the hot spot
-  EXPECT_EQ(frame[345 * 640 + 631], 0xFFFFFFFFu);  // fill
-  EXPECT_EQ(frame[345 * 640 + 639], 0xFF000000u);  // beyond the arrow's edge: page colour 0
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.layout));
+    pc::SetVisualPage(0);
+    pc::ComposeFrame(frame.data(), c.layout, false, 0, 0);
+    EXPECT_EQ(frame[10 * 640 + 20], c.colour20);  // 20: brown-ish red + dark green
+    EXPECT_EQ(frame[0], 0xFF000000u);
+    pc::SetVisualPage(1);
+    pc::ComposeFrame(frame.data(), c.layout, true, 630, 340);  // the arrow runs off two edges
+    EXPECT_EQ(frame[10 * 640 + 20], c.lightYellow);
+    EXPECT_EQ(frame[340 * 640 + 630], 0xFF000000u);  // outline at the hot spot
+    EXPECT_EQ(frame[345 * 640 + 631], 0xFFFFFFFFu);  // fill
+    EXPECT_EQ(frame[345 * 640 + 639], 0xFF000000u);  // beyond the arrow's edge: page colour 0
+  }
   pc::SetVisualPage(0);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/host/sdl/screen_frame.h"
+#include "platform/host/view/screen_frame.h"
 
 #include <array>
 #include <cstddef>
@@ -31,10 +31,19 @@ const char* const POINTER_ARROW[POINTER_HEIGHT] = {
 };
 
 inline constexpr uint32_t OPAQUE = 0xFF000000;
-inline constexpr uint32_t POINTER_OUTLINE = OPAQUE | 0x000000;
-inline constexpr uint32_t POINTER_FILL = OPAQUE | 0xFFFFFF;
+inline constexpr uint32_t POINTER_OUTLINE_RGB = 0x000000;
+inline constexpr uint32_t POINTER_FILL_RGB = 0xFFFFFF;
 
-void DrawPointer(uint32_t* argb, int x, int y) {
+uint32_t OpaquePixel(uint32_t rgb, PixelLayout layout) {
+  if (layout == PixelLayout::Abgr) {
+    rgb = (rgb & 0x00FF00) | (rgb >> 16 & 0xFF) | (rgb & 0xFF) << 16;
+  }
+  return OPAQUE | rgb;
+}
+
+void DrawPointer(uint32_t* pixels, PixelLayout layout, int x, int y) {
+  const uint32_t outline = OpaquePixel(POINTER_OUTLINE_RGB, layout);
+  const uint32_t fill = OpaquePixel(POINTER_FILL_RGB, layout);
   for (int row = 0; row < POINTER_HEIGHT; ++row) {
     int sy = y + row;
     if (sy < 0 || sy >= SCREEN_HEIGHT) continue;
@@ -42,18 +51,19 @@ void DrawPointer(uint32_t* argb, int x, int y) {
       int sx = x + col;
       char c = POINTER_ARROW[row][col];
       if (c == ' ' || sx < 0 || sx >= SCREEN_WIDTH) continue;
-      argb[sy * SCREEN_WIDTH + sx] = c == '#' ? POINTER_OUTLINE : POINTER_FILL;
+      pixels[sy * SCREEN_WIDTH + sx] = c == '#' ? outline : fill;
     }
   }
 }
 
-void ComposeFrame(uint32_t* argb, bool pointerShown, int pointerX, int pointerY) {
+void ComposeFrame(uint32_t* pixels, PixelLayout layout, bool pointerShown, int pointerX,
+                  int pointerY) {
   static std::vector<uint8_t> indices(SCREEN_WIDTH * SCREEN_HEIGHT);
   RenderVisiblePage(indices.data());
   std::array<uint32_t, 16> colours = PaletteRgb();
-  for (uint32_t& c : colours) c |= OPAQUE;
-  for (std::size_t i = 0; i < indices.size(); ++i) argb[i] = colours[indices[i] & 0x0F];
-  if (pointerShown) DrawPointer(argb, pointerX, pointerY);
+  for (uint32_t& c : colours) c = OpaquePixel(c, layout);
+  for (std::size_t i = 0; i < indices.size(); ++i) pixels[i] = colours[indices[i] & 0x0F];
+  if (pointerShown) DrawPointer(pixels, layout, pointerX, pointerY);
 }
 
 }  // namespace pc
