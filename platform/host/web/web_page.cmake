@@ -3,8 +3,6 @@
 # files only, in BOURSE_WEB_PAGE.
 set(BOURSE_WEB_NODE_PATH /usr/share/nodejs CACHE PATH
     "where Emscripten's JavaScript tools find their node modules (Debian's emscripten needs it)")
-set(BOURSE_WEB_PAGE_SOURCES index.html bourse.css host.js screen.js input.js)
-
 function(bourse_web_page target)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME bourse SUFFIX .js
                         RUNTIME_OUTPUT_DIRECTORY ${BOURSE_WEB_PAGE}
@@ -24,7 +22,7 @@ function(bourse_web_page target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${data_files})
 
   set(copies)
-  foreach(name ${BOURSE_WEB_PAGE_SOURCES})
+  foreach(name index.html bourse.css host.js screen.js input.js)
     set(source ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page/${name})
     add_custom_command(OUTPUT ${BOURSE_WEB_PAGE}/${name}
                        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${BOURSE_WEB_PAGE}/${name}

@@ -17,7 +17,7 @@ struct WebEvent {
   char code[32];                       // KeyboardEvent.code, UTF-8, cut to fit
   char key[16];                        // KeyboardEvent.key
 };
-static_assert(sizeof(WebEvent) == 96);
+static_assert(sizeof(WebEvent) == 80);
 
 inline constexpr int32_t WEB_EVENT_KEY = 1;
 inline constexpr int32_t WEB_EVENT_MOVE = 2;

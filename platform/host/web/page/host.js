@@ -14,6 +14,7 @@ const Bourse = {
   running: true,
   exitCode: null,
   lines: [],       // what the program wrote in text mode
+  stats: { waits: 0, presents: 0, draws: 0, firstDrawAt: null },
 
   push(event) {
     if (!this.running) return;
@@ -35,6 +36,7 @@ const Bourse = {
   // Resolves after `ms` (negative: no time limit), or at the next event
   // when `wakeOnEvent` (at once when one is queued already).
   wait(ms, wakeOnEvent) {
+    this.stats.waits++;
     return new Promise((resolve) => {
       let timer = null;
       const finish = () => {
@@ -48,7 +50,7 @@ const Bourse = {
         this.wake = finish;
       }
       if (ms >= 0) timer = setTimeout(finish, ms);
-      else this.resting = wakeOnEvent;
+      else this.resting = !!wakeOnEvent;
     });
   },
 

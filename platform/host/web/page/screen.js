@@ -16,7 +16,6 @@ Object.assign(Bourse, {
   upscaled: document.createElement("canvas"),
   view: { x: 0, y: 0, w: 0, h: 0 },             // the picture's place, canvas pixels
   drawPending: false,
-  stats: { presents: 0, draws: 0, firstDrawAt: null },
 
   // The largest 4:3 area of `width` x `height`, centred: LetterboxRect of
   // platform/host/view/view_rect.cpp.
