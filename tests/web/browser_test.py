@@ -9,6 +9,7 @@ Exit code 0 when every check passes."""
 import argparse
 import math
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -375,6 +376,28 @@ def run(args, expected):
               and r.frame() == expected["title"][0])
 
 
+def fatal_end(args):
+    """A data file missing: the program's fatal end on the page, its text
+    and the new-game button (the page served from a copy whose module
+    removes the file before the program starts)."""
+    with tempfile.TemporaryDirectory(prefix="bourse-web-damaged-") as page:
+        shutil.copytree(args.page, page, dirs_exist_ok=True)
+        with open(os.path.join(page, "host.js"), "a") as f:
+            f.write('Module.preRun = [() => FS.unlink("/RussFont.Fnt")];\n')
+        with pd.served(page) as url, pd.browser(1000, 700) as (d, _):
+            pd.load(d, url + "index.html")
+            pd.settle(d)
+            keys(d, Keys.SPACE)
+            pd.settle(d)
+            code, lines = d.execute_script("return [Bourse.exitCode, Bourse.lines]")
+            text = d.find_element("id", "lines").text
+            check("a missing data file: the program's error and exit code on the end page",
+                  code not in (0, None) and "RussFont.Fnt" in text and d.find_element("id", "again").is_displayed(),
+                  f"exit code {code}, lines {lines}")
+            if args.out:
+                d.save_screenshot(os.path.join(args.out, "window_fatal_1000x700.png"))
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--page", required=True, help="the built page's folder")
@@ -386,6 +409,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="bourse-web-expected-") as work:
         expected = expected_frames(args.headless, work)
         run(args, expected)
+    fatal_end(args)
     print("FAILED: " + "; ".join(failures) if failures else "all checks passed")
     return 1 if failures else 0
 

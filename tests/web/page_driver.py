@@ -1,7 +1,6 @@
 """The web page in headless Chromium, for the browser test and the web
-benchmark: a local server for the page's folder, a browser with a fresh
-profile, the canvas read back, the program's rest, and the CPU of the
-browser's processes."""
+figures: a local server for the page's folder, a browser with a fresh
+profile, the page loaded, the program's rest, the canvas read back."""
 import base64
 import contextlib
 import http.server
@@ -17,7 +16,6 @@ from selenium.webdriver.chrome.service import Service
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 SCREEN_W, SCREEN_H = 640, 350
-CLK_TCK = os.sysconf("SC_CLK_TCK")
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -112,66 +110,3 @@ def read_canvas(d, which):
     rgb = bytearray(w * h * 3)
     rgb[0::3], rgb[1::3], rgb[2::3] = rgba[0::4], rgba[1::4], rgba[2::4]
     return w, h, bytes(rgb)
-
-
-# --- the browser's processes -------------------------------------------------
-
-def processes_of(profile):
-    """pid -> kind ('browser', 'renderer', 'gpu-process', 'utility', ...) of
-    every process of the Chromium started with `profile`."""
-    parents, cmdlines = {}, {}
-    for pid in os.listdir("/proc"):
-        if not pid.isdigit():
-            continue
-        try:
-            with open(f"/proc/{pid}/cmdline", "rb") as f:
-                cmd = f.read().split(b"\0")
-            with open(f"/proc/{pid}/stat") as f:
-                stat = f.read()
-        except OSError:
-            continue
-        parents[int(pid)] = int(stat[stat.rindex(")") + 2:].split()[1])
-        # Chromium rewrites its argv into one string: split it again.
-        cmdlines[int(pid)] = b" ".join(cmd).decode(errors="replace").split()
-    roots = [p for p, c in cmdlines.items()
-             if c and "chromium" in c[0] and f"--user-data-dir={profile}" in c
-             and not any(a.startswith("--type=") for a in c)]
-    found, todo = {}, list(roots)
-    while todo:
-        p = todo.pop()
-        kind = next((a[7:] for a in cmdlines[p] if a.startswith("--type=")), "browser")
-        if "--top-chrome-webui" in cmdlines[p]:
-            kind = "webui-renderer"  # Chromium's own pages, not ours
-        found[p] = kind
-        todo += [c for c, parent in parents.items() if parent == p]
-    return found
-
-
-def cpu_seconds(pid):
-    """utime + stime of a process, or None when it is gone."""
-    try:
-        with open(f"/proc/{pid}/stat") as f:
-            fields = f.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / CLK_TCK
-    except OSError:
-        return None
-
-
-def measure_cpu(profile, seconds):
-    """CPU seconds over `seconds` of wall time: the page's renderer (the
-    renderer that has used the most so far), every process, and the
-    processes by kind."""
-    procs = processes_of(profile)
-    before = {p: cpu_seconds(p) for p in procs}
-    renderers = [p for p, k in procs.items() if k == "renderer" and before[p] is not None]
-    page = max(renderers, key=lambda p: before[p]) if renderers else None
-    time.sleep(seconds)
-    used = {}
-    for p, kind in procs.items():
-        now = cpu_seconds(p)
-        if now is None or before[p] is None:
-            continue
-        key = "page renderer" if p == page else kind
-        used[key] = used.get(key, 0.0) + now - before[p]
-    used["all processes"] = sum(used.values())
-    return {k: round(v, 3) for k, v in sorted(used.items())}

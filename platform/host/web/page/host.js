@@ -82,6 +82,13 @@ const Bourse = {
 };
 
 document.getElementById("again").addEventListener("click", () => location.reload());
+// A page that cannot load the program (its files missing, or opened
+// without a web server) says so instead of loading for ever.
+window.addEventListener("error", (e) => {
+  if (Bourse.running && Bourse.stats.presents === 0) {
+    document.getElementById("status").textContent = "Не удалось загрузить игру: " + e.message;
+  }
+});
 
 var Module = {
   print: (text) => Bourse.print(text),

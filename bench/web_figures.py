@@ -1,0 +1,195 @@
+#!/usr/bin/python3
+"""The web page's figures, measured in one run: what the page transfers
+(every file, raw and gzip-compressed), the time from navigation to the title
+drawn in headless Chromium, and the CPU the browser uses while the board
+rests (the page's renderer and every process), beside a blank page and,
+with --desktop, the desktop build resting on the board under Xvfb.
+
+Usage: bench/web_figures.py --page DIR [--seconds 30] [--loads 5]
+                            [--desktop BUILD_DIR] [--json FILE]
+The page must be built (./web, or tools/build-web)."""
+import argparse
+import gzip
+import json
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+import page_driver as pd  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+CLK_TCK = os.sysconf("SC_CLK_TCK")
+BLANK_PAGE = "<!doctype html><title>blank</title>"
+
+
+def transfer_sizes(page):
+    sizes = {}
+    for name in sorted(os.listdir(page)):
+        with open(os.path.join(page, name), "rb") as f:
+            data = f.read()
+        sizes[name] = {"bytes": len(data), "gzip": len(gzip.compress(data, 9))}
+    sizes["total"] = {k: sum(v[k] for v in sizes.values()) for k in ("bytes", "gzip")}
+    return sizes
+
+
+def processes_of(profile):
+    """pid -> kind ('browser', 'renderer', 'gpu-process', 'utility', ...) of
+    every process of the Chromium started with `profile`."""
+    parents, cmdlines = {}, {}
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                cmd = f.read().split(b"\0")
+            with open(f"/proc/{pid}/stat") as f:
+                stat = f.read()
+        except OSError:
+            continue
+        parents[int(pid)] = int(stat[stat.rindex(")") + 2:].split()[1])
+        # Chromium rewrites its argv into one string: split it again.
+        cmdlines[int(pid)] = b" ".join(cmd).decode(errors="replace").split()
+    todo = [p for p, c in cmdlines.items()
+            if c and "chromium" in c[0] and f"--user-data-dir={profile}" in c
+            and not any(a.startswith("--type=") for a in c)]
+    found = {}
+    while todo:
+        p = todo.pop()
+        kind = next((a[7:] for a in cmdlines[p] if a.startswith("--type=")), "browser")
+        if "--top-chrome-webui" in cmdlines[p]:
+            kind = "webui-renderer"  # Chromium's own pages, not ours
+        found[p] = kind
+        todo += [c for c, parent in parents.items() if parent == p]
+    return found
+
+
+def cpu_seconds(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / CLK_TCK  # utime + stime
+    except OSError:
+        return None
+
+
+def browser_cpu(profile, seconds):
+    """CPU seconds over `seconds`: the page's renderer (the renderer that
+    has used the most so far), and every process of the browser."""
+    procs = processes_of(profile)
+    before = {p: cpu_seconds(p) for p in procs}
+    renderers = [p for p, k in procs.items() if k == "renderer" and before[p] is not None]
+    page = max(renderers, key=lambda p: before[p]) if renderers else None
+    time.sleep(seconds)
+    used = {"page renderer": 0.0, "all processes": 0.0}
+    for p in procs:
+        now = cpu_seconds(p)
+        if now is None or before[p] is None:
+            continue
+        used["all processes"] += now - before[p]
+        if p == page:
+            used["page renderer"] += now - before[p]
+    return {k: {"cpu s": round(v, 3), "% of one core": round(100 * v / seconds, 3)}
+            for k, v in used.items()}
+
+
+def load_times(page, loads):
+    """ms from navigation to the title drawn, each load in a fresh browser."""
+    times = []
+    with pd.served(page) as url:
+        for _ in range(loads):
+            with pd.browser(1280, 1024) as (d, _):
+                d.execute_cdp_cmd("Network.enable", {})
+                d.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+                if not pd.load(d, url + "index.html"):
+                    raise RuntimeError("the page did not draw its title")
+                times.append(d.execute_script("return Bourse.stats.firstDrawAt"))
+    return {"loads": loads, "median ms": round(statistics.median(times)),
+            "min ms": round(min(times)), "max ms": round(max(times))}
+
+
+def resting_board(page, seconds):
+    with pd.served(page) as url, pd.browser(1280, 1024) as (d, profile):
+        pd.load(d, url + "index.html")
+        pd.settle(d)
+        ActionChains(d).send_keys(Keys.SPACE).perform()
+        pd.settle(d)
+        time.sleep(1)
+        before = d.execute_script("return Bourse.stats")
+        cpu = browser_cpu(profile, seconds)
+        after = d.execute_script("return Bourse.stats")
+        wakes = {k: after[k] - before[k] for k in ("waits", "presents", "draws")}
+        return {"cpu": cpu, "program's wake-ups, frames, draws": wakes}
+
+
+def blank_page(seconds):
+    with tempfile.TemporaryDirectory() as root:
+        with open(os.path.join(root, "index.html"), "w") as f:
+            f.write(BLANK_PAGE)
+        with pd.served(root) as url, pd.browser(1280, 1024) as (d, profile):
+            d.get(url + "index.html")
+            time.sleep(1)
+            return browser_cpu(profile, seconds)
+
+
+def desktop_board(build, seconds):
+    """The desktop build resting on the board in a private Xvfb display."""
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1200x24",
+                             "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+    os.close(write)
+    display = ":" + os.read(read, 64).decode().strip()
+    os.close(read)
+    work = tempfile.mkdtemp(prefix="bourse-desktop-")
+    env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11")
+    try:
+        shutil.copytree(os.path.join(build, "data"), work, dirs_exist_ok=True)
+        game = subprocess.Popen([os.path.abspath(os.path.join(build, "bourse"))], cwd=work, env=env)
+        time.sleep(2)
+        subprocess.run(["xdotool", "key", "space"], env=env, check=True)
+        time.sleep(2)
+        before = cpu_seconds(game.pid)
+        time.sleep(seconds)
+        used = cpu_seconds(game.pid) - before
+        game.send_signal(signal.SIGTERM)
+        try:
+            game.wait(10)
+        except subprocess.TimeoutExpired:
+            game.kill()
+            game.wait()
+        return {"cpu s": round(used, 3), "% of one core": round(100 * used / seconds, 3)}
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--page", required=True)
+    p.add_argument("--seconds", type=int, default=30, help="how long each rest is measured")
+    p.add_argument("--loads", type=int, default=5)
+    p.add_argument("--desktop", help="a native build with bourse, for its figure beside the page's")
+    p.add_argument("--json", help="also write the figures here")
+    args = p.parse_args()
+    figures = {"transfer": transfer_sizes(args.page),
+               "navigation to the title drawn": load_times(args.page, args.loads),
+               f"resting on the board for {args.seconds} s": resting_board(args.page, args.seconds),
+               f"a blank page for {args.seconds} s": blank_page(args.seconds)}
+    if args.desktop:
+        figures[f"the desktop build resting on the board for {args.seconds} s"] = \
+            desktop_board(args.desktop, args.seconds)
+    text = json.dumps(figures, indent=1, ensure_ascii=False)
+    print(text)
+    if args.json:
+        with open(args.json, "w") as f:
+            f.write(text + "\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
