@@ -16,8 +16,8 @@
 #include "platform/host/host_api.h"
 #include "platform/host/sdl/display_connection.h"
 #include "platform/host/sdl/sanitizer_support.h"
-#include "platform/host/view/screen_frame.h"
 #include "platform/host/sdl/sdl_keys.h"
+#include "platform/host/view/screen_frame.h"
 #include "platform/host/view/view_rect.h"
 
 namespace pc {
