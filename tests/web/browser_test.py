@@ -352,16 +352,6 @@ def run(args, expected):
         r.compare("a Cyrillic д answers it: the report", report, "report")
         r.window_shot("window_report_1280x1024")
 
-        d.execute_script("window.seen = []; window.addEventListener('keydown', "
-                         "e => seen.push([e.code, e.defaultPrevented]))")
-        loaded = d.execute_script("return performance.timeOrigin")
-        keys(d, *PROGRAM_KEYS)
-        r.settled("the program's keys")
-        seen = d.execute_script("return seen")
-        check("the program's keys never reach the browser",
-              len(seen) == len(PROGRAM_KEYS) and all(p for _, p in seen), seen)
-        check("F5 did not reload the page", d.execute_script("return performance.timeOrigin") == loaded)
-
         keys(d, Keys.F10)
         r.settled("F10 after the report")
         check("F10 after the report ends the program with exit code 0",
@@ -374,6 +364,20 @@ def run(args, expected):
         time.sleep(0.2)
         check("a new game starts at the title", pd.wait_drawn(d) and pd.settle(d)
               and r.frame() == expected["title"][0])
+
+        # Last, since the keys leave the board as they please.
+        keys(d, Keys.SPACE)
+        r.settled("the new game's board")
+        d.execute_script("window.seen = []; window.addEventListener('keydown', "
+                         "e => seen.push([e.code, e.defaultPrevented]))")
+        loaded = d.execute_script("return performance.timeOrigin")
+        for k in PROGRAM_KEYS:
+            keys(d, k)
+            pd.settle(d)
+        seen = d.execute_script("return window.seen || []")
+        check("the program's keys never reach the browser",
+              len(seen) == len(PROGRAM_KEYS) and all(p for _, p in seen), seen)
+        check("F5 did not reload the page", d.execute_script("return performance.timeOrigin") == loaded)
 
 
 def fatal_end(args):
