@@ -2,8 +2,9 @@
 """The web page's figures, measured in one run: what the page transfers
 (every file, raw and gzip-compressed), the time from navigation to the title
 drawn in headless Chromium, and the CPU the browser uses while the board
-rests (the page's renderer and every process), beside a blank page and,
-with --desktop, the desktop build resting on the board under Xvfb.
+rests (the page's renderer and every process), beside a blank page, a page
+with a still canvas and, with --desktop, the desktop build resting on the
+board under Xvfb.
 
 Usage: bench/web_figures.py --page DIR [--seconds 30] [--loads 5]
                             [--desktop BUILD_DIR] [--json FILE]
@@ -27,6 +28,17 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 CLK_TCK = os.sysconf("SC_CLK_TCK")
 BLANK_PAGE = "<!doctype html><title>blank</title>"
+# A canvas the size of the window, drawn once: what a page showing a still
+# picture costs, with no program behind it.
+STILL_CANVAS_PAGE = """<!doctype html><title>still</title>
+<style>html, body { margin: 0; height: 100%; background: #000; }
+canvas { position: fixed; inset: 0; width: 100vw; height: 100vh; }</style>
+<canvas></canvas><script>
+const c = document.querySelector("canvas");
+c.width = c.clientWidth; c.height = c.clientHeight;
+const g = c.getContext("2d");
+g.fillStyle = "#00a"; g.fillRect(0, 0, c.width, c.height);
+</script>"""
 
 
 def transfer_sizes(page):
@@ -126,10 +138,10 @@ def resting_board(page, seconds):
         return {"cpu": cpu, "program's wake-ups, frames, draws": wakes}
 
 
-def blank_page(seconds):
+def other_page(html, seconds):
     with tempfile.TemporaryDirectory() as root:
         with open(os.path.join(root, "index.html"), "w") as f:
-            f.write(BLANK_PAGE)
+            f.write(html)
         with pd.served(root) as url, pd.browser(1280, 1024) as (d, profile):
             d.get(url + "index.html")
             time.sleep(1)
@@ -179,7 +191,8 @@ def main():
     figures = {"transfer": transfer_sizes(args.page),
                "navigation to the title drawn": load_times(args.page, args.loads),
                f"resting on the board for {args.seconds} s": resting_board(args.page, args.seconds),
-               f"a blank page for {args.seconds} s": blank_page(args.seconds)}
+               f"a blank page for {args.seconds} s": other_page(BLANK_PAGE, args.seconds),
+               f"a still canvas for {args.seconds} s": other_page(STILL_CANVAS_PAGE, args.seconds)}
     if args.desktop:
         figures[f"the desktop build resting on the board for {args.seconds} s"] = \
             desktop_board(args.desktop, args.seconds)
