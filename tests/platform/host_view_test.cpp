@@ -4,6 +4,7 @@
 
 #include "platform/ega.h"
 #include "platform/graph.h"
+#include "platform/host/view/pacing.h"
 #include "platform/host/view/screen_frame.h"
 #include "platform/host/view/view_rect.h"
 
@@ -57,6 +58,25 @@ TEST(HostView, WindowPositionsMapThroughTheLetterboxClamped) {
     pc::WindowToScreen(view, c.wx, c.wy, x, y);
     EXPECT_EQ(x, c.x) << c.wx << "," << c.wy;
     EXPECT_EQ(y, c.y) << c.wx << "," << c.wy;
+  }
+}
+
+TEST(HostPacing, DeadlinesCountAcrossMidnightAndPassedOnesAreNow) {
+  constexpr uint32_t DAY = 24 * 360000;
+  struct Case {
+    uint32_t deadline, now, until;
+  };
+  const Case cases[] = {
+      {1500, 1000, 500},
+      {1000, 1000, 0},
+      {999, 1000, 0},       // just passed
+      {50, DAY - 50, 100},  // across midnight
+      {DAY - 50, 50, 0},    // passed, before midnight
+      {DAY / 2 + 1000, 1000, DAY / 2},
+      {DAY + 20, 10, 10},  // a deadline counted past the day
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(pc::HundredthsUntil(c.deadline, c.now), c.until) << c.deadline << " at " << c.now;
   }
 }
 

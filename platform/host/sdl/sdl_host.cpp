@@ -17,27 +17,23 @@
 #include "platform/host/sdl/display_connection.h"
 #include "platform/host/sdl/sanitizer_support.h"
 #include "platform/host/sdl/sdl_keys.h"
+#include "platform/host/view/pacing.h"
 #include "platform/host/view/screen_frame.h"
 #include "platform/host/view/view_rect.h"
 
 namespace pc {
 namespace {
 
-// A loop that repeats while a button is held runs about 30 passes a second,
-// after a pause like a key's auto-repeat, so that a click does one step.
-inline constexpr uint64_t HELD_PASS_US = 33000;
-inline constexpr uint64_t REPEAT_DELAY_US = 350000;
-// The longest a button change waits for the program to look at the mouse
-// (loops that read only keys never do).
-inline constexpr uint64_t UNSEEN_LIMIT_US = 250000;
+inline constexpr uint64_t HELD_PASS_US = HELD_PASS_MS * uint64_t{1000};
+inline constexpr uint64_t REPEAT_DELAY_US = REPEAT_DELAY_MS * uint64_t{1000};
+inline constexpr uint64_t UNSEEN_LIMIT_US = UNSEEN_LIMIT_MS * uint64_t{1000};
+inline constexpr uint64_t POINTER_SETTLE_US = POINTER_SETTLE_MS * uint64_t{1000};
 inline constexpr int DEFAULT_REFRESH_HZ = 60;
-inline constexpr uint64_t POINTER_SETTLE_US = 50000;
 inline constexpr int TITLE_BAR_ROOM = 48;  // pixels, with room to spare
 inline constexpr uint64_t NEVER = UINT64_MAX;
 // Where the host cannot sleep on the display's connection, SDL's wait is
 // cut this short, so that a stop signal is still seen.
 inline constexpr uint64_t FALLBACK_WAKE_US = 1000000;
-inline constexpr uint32_t HUNDREDTHS_PER_DAY = 24 * 360000;
 
 // Microseconds of a steady clock: SDL's millisecond ticks are truncated, so
 // a wait measured in them can come up short.
@@ -247,11 +243,7 @@ class SdlHost : public Host {
   // A time of day in hundredths as NowUs; one already passed (within the
   // last half day) is now.
   static uint64_t DeadlineUs(uint32_t hundredths) {
-    const uint32_t ahead =
-        (hundredths % HUNDREDTHS_PER_DAY + HUNDREDTHS_PER_DAY - LocalTimeOfDayHundredths()) %
-        HUNDREDTHS_PER_DAY;
-    const uint64_t now = NowUs();
-    return ahead > HUNDREDTHS_PER_DAY / 2 ? now : now + ahead * uint64_t{10000};
+    return NowUs() + HundredthsUntil(hundredths, LocalTimeOfDayHundredths()) * uint64_t{10000};
   }
 
   // A pass with the left button held changed the picture: the next one's

@@ -3,9 +3,11 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "platform/host/host_api.h"
+#include "platform/host/view/pacing.h"
 #include "platform/host/view/screen_frame.h"
 #include "platform/host/view/view_rect.h"
 #include "platform/host/web/web_keys.h"
@@ -14,23 +16,16 @@
 namespace pc {
 namespace {
 
-// Times in milliseconds of the page's clock (performance.now()).
-// A loop that repeats while a button is held runs about 30 passes a second,
-// after a pause like a key's auto-repeat, so that a click does one step.
-inline constexpr double HELD_PASS_MS = 33;
-inline constexpr double REPEAT_DELAY_MS = 350;
-// The longest a button change waits for the program to look at the mouse
-// (loops that read only keys never do).
-inline constexpr double UNSEEN_LIMIT_MS = 250;
+// Times are milliseconds of the page's clock (performance.now()); the
+// pacing is the desktop window's (platform/host/view/pacing.h).
+
 // A changed picture goes to the page at most this often; the page draws it
 // at the browser's next frame.
 inline constexpr double FRAME_INTERVAL_MS = 1000.0 / 60;
-inline constexpr double POINTER_SETTLE_MS = 50;
 // Passes that run on without resting still give the browser its turn this
 // often, so the page keeps drawing and taking input.
 inline constexpr double BUSY_YIELD_MS = 50;
 inline constexpr double NEVER = 1e300;
-inline constexpr uint32_t HUNDREDTHS_PER_DAY = 24 * 360000;
 
 double NowMs() {
   return emscripten_get_now();
@@ -146,11 +141,7 @@ class WebHost : public Host {
   // A time of day in hundredths as NowMs; one already passed (within the
   // last half day) is now.
   static double DeadlineMs(uint32_t hundredths) {
-    const uint32_t ahead =
-        (hundredths % HUNDREDTHS_PER_DAY + HUNDREDTHS_PER_DAY - LocalTimeOfDayHundredths()) %
-        HUNDREDTHS_PER_DAY;
-    const double now = NowMs();
-    return ahead > HUNDREDTHS_PER_DAY / 2 ? now : now + ahead * 10.0;
+    return NowMs() + HundredthsUntil(hundredths, LocalTimeOfDayHundredths()) * 10.0;
   }
 
   // A pass with the left button held changed the picture: the next one's
@@ -178,10 +169,8 @@ class WebHost : public Host {
     return took;
   }
 
-  // The program hides the pointer around every drawing step, so while a
-  // button is held it is hidden as often as shown. A change of its
-  // visibility is presented once it has held for POINTER_SETTLE_MS;
-  // otherwise the pointer would flicker.
+  // A change of the pointer's visibility is presented once it has held
+  // for POINTER_SETTLE_MS.
   bool PointerToPresent() {
     const bool shown = ViewPointer().shown;
     const double now = NowMs();
