@@ -337,6 +337,24 @@ def run(args, expected):
         time.sleep(0.2)
         r.settled("back to 1280x1024")
 
+        full = "return [!!document.fullscreenElement, Bourse.canvas.width, Bourse.canvas.height]"
+        windowed = d.execute_script(full)
+        for how, act in (("F11", lambda: keys(d, Keys.F11)),
+                         ("the fullscreen button", lambda: d.find_element("id", "fullscreen").click())):
+            act()
+            time.sleep(0.5)
+            r.settled(f"{how}")
+            on = d.execute_script(full)
+            if on[0]:
+                check_view(d, f"board, fullscreen by {how}", r.frame())
+                r.window_shot(f"window_board_fullscreen_{on[1]}x{on[2]}")
+            act()
+            time.sleep(0.5)
+            off = d.execute_script(full)
+            check(f"{how} enters fullscreen and leaves it again", on[0] and off == windowed,
+                  f"{windowed} -> {on} -> {off}")
+        r.settled("windowed again")
+
         before = d.execute_script("return Bourse.stats")
         time.sleep(1.5)
         after = d.execute_script("return Bourse.stats")
