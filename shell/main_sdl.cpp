@@ -13,7 +13,7 @@
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/system.h"
 #include "shell/game_data.h"
-#include "shell/main_loop.h"
+#include "shell/run_on_host.h"
 
 int main() {
   if (const std::filesystem::path data =
@@ -21,7 +21,7 @@ int main() {
       !data.empty() && chdir(data.c_str()) != 0) {
     std::fprintf(stderr, "bourse: cannot enter the data directory %s: %s\n", data.c_str(),
                  std::strerror(errno));
-    return 1;
+    return pc::EXIT_FATAL;
   }
   std::unique_ptr<pc::Host> host;
   try {
@@ -30,15 +30,5 @@ int main() {
     std::fprintf(stderr, "bourse: %s\n", e.what());
     return pc::EXIT_FATAL;
   }
-  pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
-  pc::SetHost(host.get());
-  int code = 0;
-  try {
-    shell::RunProgram();
-    pc::Halt(0);
-  } catch (const pc::ProgramExit& exit) {
-    code = exit.code;
-  }
-  pc::SetHost(nullptr);
-  return code;
+  return shell::RunOnHost(*host);
 }

@@ -6,21 +6,11 @@
 #include "platform/host/host_api.h"
 #include "platform/host/web/web_host.h"
 #include "platform/host/web/web_page.h"
-#include "platform/system.h"
-#include "shell/main_loop.h"
+#include "shell/run_on_host.h"
 
 int main() {
   std::unique_ptr<pc::Host> host = pc::MakeWebHost();
-  pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
-  pc::SetHost(host.get());
-  int code = 0;
-  try {
-    shell::RunProgram();
-    pc::Halt(0);
-  } catch (const pc::ProgramExit& exit) {
-    code = exit.code;
-  }
-  pc::SetHost(nullptr);
+  const int code = shell::RunOnHost(*host);
   pc::ShowProgramEndOnPage(code);
   return code;
 }
