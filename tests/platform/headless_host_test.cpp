@@ -346,6 +346,14 @@ TEST_F(Headless, RunnerReadsTheScriptHereAndRunsThere) {
   EXPECT_FALSE(ran);
   EXPECT_EQ(err, "bourse-headless: script line 3: unknown command 'fly'\n");
 
+  options.scriptPath = "data";  // a directory reads as nothing, but is not an empty script
+  testing::internal::CaptureStderr();
+  code = pc::RunHeadless(options, [&] { ran = true; });
+  err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 2);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(err, "bourse-headless: cannot read the script 'data': Is a directory\n");
+
   const char* argv[] = {"bourse-headless", "--help"};
   testing::internal::CaptureStdout();
   EXPECT_EQ(pc::HeadlessMain(2, argv, "/d", [] {}), 0);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/host/headless/headless_host.h"
 #include "platform/host/headless/headless_options.h"
 #include "platform/host/host_api.h"
@@ -119,6 +122,68 @@ TEST(HeadlessScript, ABadLineIsReportedWithItsNumber) {
   }
   EXPECT_EQ(pc::DescribeScriptError({7, "unknown command 'x'"}),
             "bourse-headless: script line 7: unknown command 'x'");
+}
+
+TEST(HeadlessScript, LinesEndWithCrLfLfOrCr) {
+  for (const char* script : {"key a\r\nkey b\r\n", "key a\nkey b", "key a\rkey b\r"}) {
+    pc::Script s = pc::ParseScript(script);
+    ASSERT_FALSE(s.error) << s.error->message;
+    ASSERT_EQ(s.commands.size(), 2u) << script;
+    EXPECT_EQ(s.commands[1].character, 'b');
+    EXPECT_EQ(s.commands[1].line, 2);
+  }
+  pc::Script s = pc::ParseScript("# first\rkey a\r\rjump");
+  ASSERT_TRUE(s.error);
+  EXPECT_EQ(s.error->line, 4);
+}
+
+// Whatever a line holds, the message is one readable line of bounded length.
+TEST(HeadlessScript, MessagesEscapeControlBytesAndCutLongTokens) {
+  using namespace std::string_literals;
+  const std::string megabyte(1 << 20, 'x');
+  struct Case {
+    std::string script;
+    int line;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"key a\nshot a\0b.png\n"s, 2, "control byte '\\x00' in 'a\\x00b.png'"},
+      {"key \x1B[2J"s, 1, "control byte '\\x1B' in '\\x1B[2J'"},
+      {"# \x07\n"s, 1, "control byte '\\x07' in '\\x07'"},
+      {"wait 5\x7F"s, 1, "control byte '\\x7F' in '5\\x7F'"},
+      {"key \xC2\x9B"s, 1, "'\\xC2\\x9B' has no code in code page 866"},
+      {"move \xFF 1"s, 1, "X must be a whole number from 0 to 639, not '\\xFF'"},
+      {megabyte, 1, "unknown command '" + std::string(40, 'x') + "'..."},
+      {"key " + std::string(30, 'x') + "\xD0\x94"s + std::string(30, 'y'), 1,
+       "'" + std::string(30, 'x') + "\xD0\x94" + std::string(9, 'y') +
+           "'... is not one key name or one character"},
+  };
+  for (const Case& c : cases) {
+    pc::Script s = pc::ParseScript(c.script);
+    ASSERT_TRUE(s.error) << c.message;
+    EXPECT_EQ(s.error->line, c.line) << c.message;
+    EXPECT_EQ(s.error->message, c.message);
+    EXPECT_TRUE(s.commands.empty());
+  }
+}
+
+TEST(HeadlessScript, LoadReadsAFileAndRefusesWhatIsNotOne) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(testing::TempDir()) / "headless_script_load";
+  fs::create_directories(dir);
+  std::ofstream(dir / "cr.txt", std::ios::binary) << "key a\rkey b\r";
+  pc::Script s = pc::LoadScript((dir / "cr.txt").string());
+  ASSERT_FALSE(s.error) << s.error->message;
+  EXPECT_EQ(s.commands.size(), 2u);
+
+  for (const fs::path& bad : {dir, dir / "missing.txt"}) {
+    s = pc::LoadScript(bad.string());
+    ASSERT_TRUE(s.error) << bad;
+    EXPECT_EQ(s.error->line, 0);
+    EXPECT_NE(s.error->message.find("cannot read the script"), std::string::npos);
+  }
+  EXPECT_NE(pc::LoadScript(dir.string()).error->message.find("Is a directory"), std::string::npos);
+  fs::remove_all(dir);
 }
 
 pc::HeadlessArgs Parse(std::vector<const char*> args) {

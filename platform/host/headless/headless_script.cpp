@@ -1,11 +1,10 @@
 #include "platform/host/headless/headless_script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 
 #include "platform/bios_keys.h"
 #include "platform/cp866.h"
@@ -15,6 +14,8 @@ namespace pc {
 namespace {
 
 inline constexpr uint32_t MAX_WAIT_MS = 24u * 3600 * 1000;
+// A token echoed in a message is cut to this many characters.
+inline constexpr size_t SHOWN_CHARACTERS = 40;
 
 struct Modifier {
   std::string_view prefix;
@@ -29,6 +30,56 @@ struct ParseFailure {
 
 bool IsSpace(char c) {
   return c == ' ' || c == '\t';
+}
+
+// C0 controls but the tab, and DEL.
+bool IsControl(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return (b < 0x20 && c != '\t') || b == 0x7F;
+}
+
+// Length of the well-formed UTF-8 character of a printable code point at the
+// start of `s`, or 0 (a control, a C1 control, a stray or cut sequence).
+size_t PrintableUtf8Length(std::string_view s) {
+  const auto lead = static_cast<unsigned char>(s[0]);
+  if (lead < 0x80) return IsControl(s[0]) ? 0 : 1;
+  const size_t n = lead >= 0xC2 && lead < 0xE0   ? 2
+                   : lead >= 0xE0 && lead < 0xF0 ? 3
+                   : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                 : 0;
+  if (n == 0 || s.size() < n) return 0;
+  uint32_t code = lead & (0x7F >> n);
+  for (size_t i = 1; i < n; ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if ((b & 0xC0) != 0x80) return 0;
+    code = code << 6 | (b & 0x3F);
+  }
+  const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < least[n] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  if (code >= 0x80 && code <= 0x9F) return 0;
+  return n;
+}
+
+// `token` in quotes as a message may show it: bytes that are not printable
+// UTF-8 as \xNN, and no more than SHOWN_CHARACTERS characters.
+std::string Shown(std::string_view token) {
+  static constexpr char HEX[] = "0123456789ABCDEF";
+  std::string out = "'";
+  size_t shown = 0;
+  while (!token.empty() && shown < SHOWN_CHARACTERS) {
+    size_t n = PrintableUtf8Length(token);
+    if (n == 0) {
+      const auto b = static_cast<unsigned char>(token[0]);
+      out += {'\\', 'x', HEX[b >> 4], HEX[b & 0xF]};
+      n = 1;
+    } else {
+      out.append(token.substr(0, n));
+    }
+    token.remove_prefix(n);
+    ++shown;
+  }
+  out += token.empty() ? "'" : "'...";
+  return out;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -54,7 +105,7 @@ int Integer(std::string_view word, int low, int high, const char* what) {
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (ec != std::errc() || end != word.data() + word.size() || value < low || value > high) {
     throw ParseFailure{std::string(what) + " must be a whole number from " + std::to_string(low) +
-                       " to " + std::to_string(high) + ", not '" + std::string(word) + "'"};
+                       " to " + std::to_string(high) + ", not " + Shown(word)};
   }
   return value;
 }
@@ -63,10 +114,10 @@ int Integer(std::string_view word, int low, int high, const char* what) {
 uint8_t Cp866Character(std::string_view utf8) {
   std::string converted = Cp866(utf8);
   if (converted.size() != 1) {
-    throw ParseFailure{"'" + std::string(utf8) + "' is not one key name or one character"};
+    throw ParseFailure{Shown(utf8) + " is not one key name or one character"};
   }
   if (converted[0] == '?' && utf8 != "?") {
-    throw ParseFailure{"'" + std::string(utf8) + "' has no code in code page 866"};
+    throw ParseFailure{Shown(utf8) + " has no code in code page 866"};
   }
   return static_cast<uint8_t>(converted[0]);
 }
@@ -124,7 +175,7 @@ int Button(const std::vector<std::string_view>& words, size_t at) {
   if (words.size() > at + 1) throw ParseFailure{"too many words"};
   if (words[at] == "left") return MOUSE_LEFT;
   if (words[at] == "right") return MOUSE_RIGHT;
-  throw ParseFailure{"the button is 'left' or 'right', not '" + std::string(words[at]) + "'"};
+  throw ParseFailure{"the button is 'left' or 'right', not " + Shown(words[at])};
 }
 
 void Expect(const std::vector<std::string_view>& words, size_t count, const char* usage) {
@@ -180,10 +231,35 @@ void ParseLine(std::string_view line, int number, std::vector<ScriptCommand>& ou
     command.op = verb == "shot" ? ScriptOp::Shot : ScriptOp::State;
     command.file = std::string(rest);
   } else {
-    throw ParseFailure{"unknown command '" + std::string(verb) + "'"};
+    throw ParseFailure{"unknown command " + Shown(verb)};
   }
   command.line = number;
   out.push_back(command);
+}
+
+// Takes the next line off `text`; a line ends with CR LF, LF or CR.
+std::string_view NextLine(std::string_view& text) {
+  const size_t end = text.find_first_of("\r\n");
+  const std::string_view line = text.substr(0, end);
+  if (end == std::string_view::npos) {
+    text = {};
+  } else {
+    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    text.remove_prefix(end + (crlf ? 2 : 1));
+  }
+  return line;
+}
+
+// A control byte would cut a file name short or reach the terminal raw.
+void RejectControlBytes(std::string_view line) {
+  const auto control = std::find_if(line.begin(), line.end(), IsControl);
+  if (control == line.end()) return;
+  size_t start = static_cast<size_t>(control - line.begin());
+  while (start > 0 && !IsSpace(line[start - 1])) --start;
+  size_t end = start;
+  while (end < line.size() && !IsSpace(line[end])) ++end;
+  throw ParseFailure{"control byte " + Shown(std::string_view(&*control, 1)) + " in " +
+                     Shown(line.substr(start, end - start))};
 }
 
 }  // namespace
@@ -192,14 +268,12 @@ Script ParseScript(std::string_view text) {
   Script script;
   int number = 0;
   while (!text.empty()) {
-    size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    const std::string_view line = NextLine(text);
     ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    std::string_view trimmed = Trim(line);
-    if (trimmed.empty() || trimmed.front() == '#') continue;
     try {
+      RejectControlBytes(line);
+      std::string_view trimmed = Trim(line);
+      if (trimmed.empty() || trimmed.front() == '#') continue;
       ParseLine(line, number, script.commands);
     } catch (const ParseFailure& failure) {
       script.commands.clear();
@@ -211,19 +285,25 @@ Script ParseScript(std::string_view text) {
 }
 
 Script LoadScript(const std::string& path) {
-  std::ostringstream text;
-  if (path == "-") {
-    text << std::cin.rdbuf();
-  } else {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      Script script;
-      script.error = ScriptError{0, "cannot read the script " + path + ": " + std::strerror(errno)};
-      return script;
-    }
-    text << in.rdbuf();
+  const bool standardInput = path == "-";
+  std::FILE* in = standardInput ? stdin : std::fopen(path.c_str(), "rb");
+  std::string text;
+  int error = in ? 0 : errno;
+  if (in) {
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
+    // A directory opens but cannot be read (EISDIR).
+    if (std::ferror(in)) error = errno ? errno : EIO;
+    if (!standardInput) std::fclose(in);
   }
-  return ParseScript(text.str());
+  if (error != 0) {
+    Script script;
+    script.error =
+        ScriptError{0, "cannot read the script " + Shown(path) + ": " + std::strerror(error)};
+    return script;
+  }
+  return ParseScript(text);
 }
 
 std::string DescribeScriptError(const ScriptError& error) {
