@@ -9,7 +9,13 @@
 #include "platform/host/host_api.h"
 #include "platform/system.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+// GCC says __SANITIZE_ADDRESS__, clang __has_feature(address_sanitizer).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BOURSE_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(BOURSE_ASAN)
 #include <sanitizer/asan_interface.h>
 #define BOURSE_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define BOURSE_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
@@ -70,7 +76,8 @@ void* GetMem(size_t size, std::string_view forFile) {
     h.free.erase(it);
     if (left) h.free.emplace(offset + need, left);
     uint8_t* block = h.arena.get() + offset;
-    BOURSE_UNPOISON(block, need);
+    // Only the bytes asked for: a read into the granule's slack is caught too.
+    BOURSE_UNPOISON(block, size);
     return block;
   }
   RunError(RUN_ERROR_HEAP_OVERFLOW, forFile);
