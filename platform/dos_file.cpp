@@ -126,7 +126,7 @@ std::FILE* CreateExclusive(const std::string& path, int& error) {
 }
 
 void CloseQuietly(DosFile& f) {
-  if (f.handle) std::fclose(f.handle);
+  if (f.handle) std::fclose(std::exchange(f.handle, nullptr));
   f = DosFile{};
 }
 
@@ -184,6 +184,27 @@ long Tell(DosFile& f) {
 }
 
 }  // namespace
+
+DosFile::~DosFile() {
+  if (handle) std::fclose(handle);
+}
+
+DosFile::DosFile(DosFile&& other) noexcept {
+  *this = std::move(other);
+}
+
+DosFile& DosFile::operator=(DosFile&& other) noexcept {
+  if (this == &other) return *this;
+  handle = std::exchange(other.handle, nullptr);
+  path = std::move(other.path);
+  text = other.text;
+  forInput = other.forInput;
+  forOutput = other.forOutput;
+  lastAccess = std::exchange(other.lastAccess, 0);
+  other.path.clear();
+  other.text = other.forInput = other.forOutput = false;
+  return *this;
+}
 
 int Reset(DosFile& f, std::string_view path) {
   return Open(f, path, OpenAs::Existing);
@@ -252,7 +273,7 @@ void Close(DosFile& f) {
   RequireOpen(f);
   const bool output = f.forOutput;
   const std::string path = std::move(f.path);
-  const int rc = std::fclose(f.handle);
+  const int rc = std::fclose(std::exchange(f.handle, nullptr));
   f = DosFile{};
   if (rc != 0) RunError(output ? DOS_DISK_WRITE_ERROR : DOS_DISK_READ_ERROR, path);
 }

@@ -34,6 +34,17 @@ struct DosFile {
   bool forOutput = false;
   // stdio needs a seek between a read and a write on the same stream.
   uint8_t lastAccess = 0;  // 0 none or seek, 1 read, 2 write
+
+  DosFile() = default;
+  // A record that goes out of scope with its file still open (a run-time
+  // error ended the program on the way) closes it, as DOS closes a program's
+  // files when it ends. A move hands the file over; assigning over a record
+  // does not close its file (Close does).
+  ~DosFile();
+  DosFile(DosFile&& other) noexcept;
+  DosFile& operator=(DosFile&& other) noexcept;
+  DosFile(const DosFile&) = delete;
+  DosFile& operator=(const DosFile&) = delete;
 };
 
 // Byte files. Return 0 or the DOS error number.

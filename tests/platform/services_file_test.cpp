@@ -173,6 +173,24 @@ TEST_F(DosFiles, FailuresOnAnOpenFileAreRunTimeErrorsThatRunTheExitHooks) {
   pc::Close(text);
 }
 
+// A loader ended by a run-time error leaves no file open behind it, so a
+// process that runs the program again and again does not run out of files.
+TEST_F(DosFiles, AFileOpenWhenTheProgramEndsIsClosed) {
+  Write("font.fnt", "12345");
+  const auto openFiles = [] {
+    return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
+  };
+  const auto before = openFiles();
+  const auto code = RunTimeError([&] {
+                      pc::DosFile f;
+                      ASSERT_EQ(pc::Reset(f, Path("font.fnt")), 0);
+                      char buffer[10];
+                      pc::BlockRead(f, buffer, 10);
+                    }).first;
+  EXPECT_EQ(code, 100);
+  EXPECT_EQ(openFiles(), before);
+}
+
 TEST_F(DosFiles, ReadLnTakesCrLfAndLfCutsLongLinesAndStopsAtCtrlZ) {
   Write("message.txt", "first\r\nsecond\nthird line is long\r\n\r\nlast\x1Aignored");
   pc::DosFile f;

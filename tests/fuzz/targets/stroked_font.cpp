@@ -1,0 +1,44 @@
+// RussFont.Fnt loaded as start-up does, then every code drawn in it as the
+// calendar draws, and at the screen's edges.
+#include "resources/stroked_font.h"
+
+#include <string>
+
+#include "platform/cp866.h"
+#include "platform/graph.h"
+#include "platform/machine_reset.h"
+#include "tests/fuzz/support/fuzz_support.h"
+
+namespace {
+
+std::string AllCodes() {
+  std::string codes(256, '\0');
+  for (int c = 0; c < 256; ++c) codes[c] = static_cast<char>(c);
+  return codes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string codes = AllCodes();
+  static const std::string month = pc::Cp866("сентябрь");
+  fuzz::EnterScratchDir();
+  fuzz::WriteInput(pc::STROKED_FONT_FILE_NAME, data, size);
+  pc::ResetMachine();
+  fuzz::RunAsProgram([] {
+    pc::InitGraph();
+    pc::LoadStrokedFont();
+    pc::SetColor(2);
+    pc::SetTextStyle(pc::STROKED_FONT_RUSS, pc::HORIZ_DIR, pc::USER_CHAR_SIZE);
+    pc::SetUserCharSize(2, 3, 1, 2);
+    pc::OutTextXY(105, 323, month);
+    pc::OutTextXY(220, 324, "1993");
+    for (int row = 0; row < 8; ++row) pc::OutTextXY(0, 40 * row, codes.substr(32 * row, 32));
+    // Larger, and running off every side.
+    pc::SetUserCharSize(3, 1, 3, 1);
+    pc::OutTextXY(600, 330, codes);
+    pc::OutTextXY(-200, -20, codes);
+    pc::SetTextStyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
+  });
+  return 0;
+}
