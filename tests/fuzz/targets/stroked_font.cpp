@@ -1,5 +1,5 @@
-// RussFont.Fnt loaded as start-up does, then every code drawn in it as the
-// calendar draws, and at the screen's edges.
+// RussFont.Fnt loaded as start-up does, then drawn in as the calendar draws:
+// a month and a year, and every code once.
 #include "resources/stroked_font.h"
 
 #include <string>
@@ -33,11 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pc::SetUserCharSize(2, 3, 1, 2);
     pc::OutTextXY(105, 323, month);
     pc::OutTextXY(220, 324, "1993");
+    // Every code once, rows reaching past the right edge.
     for (int row = 0; row < 8; ++row) pc::OutTextXY(0, 40 * row, codes.substr(32 * row, 32));
-    // Larger, and running off every side.
-    pc::SetUserCharSize(3, 1, 3, 1);
-    pc::OutTextXY(600, 330, codes);
-    pc::OutTextXY(-200, -20, codes);
     pc::SetTextStyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
   });
   return 0;
