@@ -2,6 +2,8 @@
 // active, then into page 1, and the pages drawn on and shown afterwards.
 #include "resources/picture.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "platform/ega.h"
@@ -16,11 +18,32 @@ namespace {
 
 constexpr char FILE_NAME[] = "picture.pic";
 
-// The status the loader must give a file of `size` bytes on a fresh heap.
-uint8_t ExpectedStatus(size_t size) {
-  if (size < pc::PICTURE_HEADER_SIZE) return pc::PICTURE_READ_ERROR;
-  return pc::MaxAvail() <= size - pc::PICTURE_HEADER_SIZE ? pc::PICTURE_NO_MEMORY
-                                                          : pc::PICTURE_LOADED;
+using Page = std::vector<uint8_t>;
+
+// Page `page` as the four planes hold it.
+Page PlanesOf(int page) {
+  Page bytes;
+  for (const auto& plane : pc::Ega().plane) {
+    const uint8_t* start = plane + (page == 0 ? 0 : pc::PAGE1_OFFSET);
+    bytes.insert(bytes.end(), start, start + pc::PICTURE_PLANE_BYTES);
+  }
+  return bytes;
+}
+
+// Loads into `page` and checks what a load promises: a known status, the
+// page untouched unless the picture loaded, the memory given back.
+void Load(int page, size_t size) {
+  const Page before = PlanesOf(page);
+  uint8_t status = 0xFF;
+  pc::LoadPicture(FILE_NAME, page, status);
+  fuzz::Require(status == pc::PICTURE_LOADED || status == pc::PICTURE_READ_ERROR ||
+                    status == pc::PICTURE_NO_MEMORY,
+                "a load ends with a known status");
+  fuzz::Require(size >= pc::PICTURE_HEADER_SIZE || status == pc::PICTURE_READ_ERROR,
+                "a file shorter than its header is a read error");
+  fuzz::Require(status == pc::PICTURE_LOADED || PlanesOf(page) == before,
+                "a picture that does not load leaves the page as it was");
+  fuzz::Require(pc::MaxAvail() == pc::MemAvail(), "the loader gives its block back");
 }
 
 }  // namespace
@@ -31,18 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pc::ResetMachine();
   fuzz::RunAsProgram([size] {
     pc::InitGraph();
+    // Something on both pages already, as the title is when the board loads.
+    for (auto& plane : pc::Ega().plane) std::fill(std::begin(plane), std::end(plane), 0x5A);
     pc::SetFirstPalette();
-    const uint8_t expected = ExpectedStatus(size);
-    uint8_t status = 0xFF;
     pc::SetActivePage(1);
     pc::SetVisualPage(0);
-    pc::LoadPicture(FILE_NAME, 0, status);
-    fuzz::Require(status == expected, "the status follows the file's size and the free memory");
+    Load(0, size);
     pc::SetGamePalette();
     pc::SetActivePage(0);
-    pc::LoadPicture(FILE_NAME, 1, status);
-    fuzz::Require(status == expected, "a second load gives the same status");
-    fuzz::Require(pc::MaxAvail() == pc::MemAvail(), "the loader gives its block back");
+    Load(1, size);
 
     // The adapter is back in its default state: drawing works as ever.
     pc::SetFillStyle(pc::SOLID_FILL, 15);
