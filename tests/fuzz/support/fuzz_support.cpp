@@ -48,6 +48,17 @@ void WriteInput(std::string_view name, const uint8_t* data, size_t size) {
   }
 }
 
+void CopyDataFile(std::string_view name) {
+  std::error_code error;
+  std::filesystem::copy_file(std::filesystem::path(BOURSE_DATA_DIR) / name, ScratchDir() / name,
+                             std::filesystem::copy_options::overwrite_existing, error);
+  if (error) {
+    std::fprintf(stderr, "bourse fuzz: cannot copy %.*s from %s: %s\n", int(name.size()),
+                 name.data(), BOURSE_DATA_DIR, error.message().c_str());
+    std::abort();
+  }
+}
+
 void Require(bool holds, const char* what) {
   if (holds) return;
   std::fprintf(stderr, "bourse fuzz: property broken: %s\n", what);

@@ -16,6 +16,9 @@ namespace fuzz {
 void EnterScratchDir();
 // `data` as the file `name` there.
 void WriteInput(std::string_view name, const uint8_t* data, size_t size);
+// The built data file `name` copied there, for a target whose program needs
+// more files than the one it fuzzes.
+void CopyDataFile(std::string_view name);
 
 // Runs a step of the program as an entry point does: a fatal error or a
 // run-time error ends the program through pc::Halt, which for damaged input
