@@ -1,7 +1,7 @@
-// A document file browsed as F1 browses the help: its first topics that
-// hold text opened in the help window, links walked with Tab and Shift+Tab and followed with
-// Enter, the text scrolled, the history retraced with Alt+F1, the window
-// closed with Esc; then a position past the last topic.
+// A document file browsed as F1 browses the help: its first topics that hold
+// text opened in the help window, links walked with Tab and Shift+Tab and
+// followed with Enter, the text scrolled, the history retraced with Alt+F1,
+// the window closed with Esc; then a position past the last topic.
 #include <vector>
 
 #include "platform/graph.h"
