@@ -122,6 +122,7 @@ std::string HeadlessHelpText(std::string_view defaultDataDir) {
          "  --help              this text\n"
          "\n"
          "Script: one command a line; blank lines and lines starting with '#' are skipped.\n"
+         "Lines end with LF, CR LF or CR; a control character other than tab is an error.\n"
          "File names are relative to the directory bourse-headless was started from.\n"
          "  key NAME            one key press. NAME: F1..F10, Up, Down, Left, Right, PgUp,\n"
          "                      PgDn, Home, End, Ins, Del, Tab, Enter, Esc, Space, Backspace,\n"
@@ -186,8 +187,8 @@ std::string HeadlessHelpText(std::string_view defaultDataDir) {
          "  code 128 + the signal's number; a second one ends it at once.\n"
          "\n"
          "Exit code: the program's own; 0 when the script is used up; 128 + n after\n"
-         "signal n; 2 for a bad option or script line (the message names the line); 3 when\n"
-         "a shot or state file cannot be written.\n";
+         "signal n; 2 for a bad option or script line (the message names the line) or a\n"
+         "script that cannot be read; 3 when a shot or state file cannot be written.\n";
 }
 
 }  // namespace pc
