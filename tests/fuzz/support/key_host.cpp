@@ -5,8 +5,8 @@
 namespace fuzz {
 namespace {
 
-// A loop that has read nothing for this many polls has stopped reading.
-constexpr uint32_t STALLED_POLLS = 100000;
+// A loop that has read nothing for this many passes has stopped reading.
+constexpr uint32_t STALLED_PASSES = 100000;
 constexpr uint32_t DAY_HUNDREDTHS = 24u * 3600 * 100;
 
 }  // namespace
@@ -22,10 +22,10 @@ void KeyHost::Type(std::initializer_list<Key> keys) {
   stalled_ = 0;
 }
 
-void KeyHost::Poll(pc::PollKind) {
+void KeyHost::AtWaitPoint(const pc::WaitPointInfo&) {
   clock_ = (clock_ + 1) % DAY_HUNDREDTHS;
   if (!pc::KeyBufferEmpty()) {
-    Require(++stalled_ < STALLED_POLLS, "the program reads the keys typed");
+    Require(++stalled_ < STALLED_PASSES, "the program reads the keys typed");
     return;
   }
   if (next_ < keys_.size()) {
@@ -34,7 +34,7 @@ void KeyHost::Poll(pc::PollKind) {
     stalled_ = 0;
     return;
   }
-  Require(++stalled_ < STALLED_POLLS, "the program comes back once its keys are typed");
+  Require(++stalled_ < STALLED_PASSES, "the program comes back once its keys are typed");
 }
 
 }  // namespace fuzz

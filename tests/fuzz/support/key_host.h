@@ -1,6 +1,6 @@
 // A host for the targets that drive a modal loop: it types its keys one at a
 // time, each once the program has read the one before, lets time pass at
-// every poll, and fails the run if the program stops taking keys.
+// every wait point, and fails the run if the program stops taking keys.
 #pragma once
 
 #include <cstddef>
@@ -22,8 +22,7 @@ class KeyHost : public pc::Host {
   };
   void Type(std::initializer_list<Key> keys);
 
-  void Poll(pc::PollKind kind) override;
-  void PollResult(pc::PollKind, bool) override {}
+  void AtWaitPoint(const pc::WaitPointInfo& at) override;
   uint32_t TimeOfDayHundredths() override { return clock_; }
   void Delay(unsigned ms) override { clock_ += ms / 10; }
   void GraphicsStarted() override {}
@@ -34,7 +33,7 @@ class KeyHost : public pc::Host {
   std::vector<uint8_t> shifts_;
   size_t next_ = 0;
   uint32_t clock_ = 0;
-  uint32_t stalled_ = 0;  // polls since a key was last taken
+  uint32_t stalled_ = 0;  // wait points since a key was last taken
 };
 
 // Sets `host` for the life of the object, and clears it after.
