@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <deque>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,33 +16,25 @@
 #include "platform/host/sdl/display_connection.h"
 #include "platform/host/sdl/sanitizer_support.h"
 #include "platform/host/sdl/sdl_keys.h"
-#include "platform/host/view/pacing.h"
+#include "platform/host/view/pacer.h"
 #include "platform/host/view/screen_frame.h"
 #include "platform/host/view/view_rect.h"
 
 namespace pc {
 namespace {
 
-inline constexpr uint64_t HELD_PASS_US = HELD_PASS_MS * uint64_t{1000};
-inline constexpr uint64_t REPEAT_DELAY_US = REPEAT_DELAY_MS * uint64_t{1000};
-inline constexpr uint64_t UNSEEN_LIMIT_US = UNSEEN_LIMIT_MS * uint64_t{1000};
-inline constexpr uint64_t POINTER_SETTLE_US = POINTER_SETTLE_MS * uint64_t{1000};
 inline constexpr int DEFAULT_REFRESH_HZ = 60;
 inline constexpr int TITLE_BAR_ROOM = 48;  // pixels, with room to spare
-inline constexpr uint64_t NEVER = UINT64_MAX;
 // Where the host cannot sleep on the display's connection, SDL's wait is
 // cut this short, so that a stop signal is still seen.
-inline constexpr uint64_t FALLBACK_WAKE_US = 1000000;
+inline constexpr int FALLBACK_WAKE_MS = 1000;
 
-// Microseconds of a steady clock: SDL's millisecond ticks are truncated, so
-// a wait measured in them can come up short.
-uint64_t NowUs() {
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                   std::chrono::steady_clock::now().time_since_epoch())
-                                   .count());
+// Milliseconds from `nowUs` until `wakeUs`, rounded up.
+uint64_t MsUntil(uint64_t wakeUs, uint64_t nowUs) {
+  return (wakeUs - nowUs + 999) / 1000;
 }
 
-class SdlHost : public Host {
+class SdlHost : public Host, private EventHost<SDL_Event> {
  public:
   explicit SdlHost(const SdlHostOptions& options) : options_(options) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -60,44 +51,56 @@ class SdlHost : public Host {
     SDL_Quit();
   }
 
-  // Takes the events in; then the program runs on while it has input to
-  // handle, while the pass after an input has not run yet and while its
-  // passes change the picture. Otherwise it rests here until something
-  // happens.
-  void AtWaitPoint(const WaitPointInfo& at) override {
-    if (StopRequested()) Halt(StopExitCode());
-    const bool heldBefore = LeftHeld();
-    const bool tookBefore = tookInput_;
-    tookInput_ = TakeEvents();
-    if (at.pictureChanged && heldBefore && LeftHeld()) tookInput_ = PaceHeldPass() || tookInput_;
-    PresentIfDue();
-    if (tookInput_ || tookBefore || at.pictureChanged || !KeyBufferEmpty()) return;
-    tookInput_ = Rest(at);
-  }
+  void AtWaitPoint(const WaitPointInfo& at) override { pacer_.AtWaitPoint(at); }
 
   uint32_t TimeOfDayHundredths() override { return LocalTimeOfDayHundredths(); }
 
-  // Sleeps without taking events; a frame that falls due meanwhile is shown.
-  void Delay(unsigned ms) override {
-    const uint64_t end = NowUs() + ms * uint64_t{1000};
-    for (;;) {
-      if (StopRequested()) Halt(StopExitCode());
-      PresentIfDue();
-      const uint64_t now = NowUs();
-      if (now >= end) return;
-      const uint64_t wake = std::min(end, std::max(FrameDueAt(), now + 1000));
-      SDL_Delay(static_cast<uint32_t>((wake - now + 999) / 1000));
-    }
-  }
+  void Delay(unsigned ms) override { pacer_.Delay(ms); }
 
   void GraphicsStarted() override {
     if (!window_) OpenWindow();
-    dirty_ = true;
+    pacer_.Redraw();
   }
 
   void TextModeRestored() override { CloseWindow(); }
 
  private:
+  // Microseconds of a steady clock: SDL's millisecond ticks are truncated,
+  // so a wait measured in them can come up short.
+  uint64_t NowUs() override {
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
+  }
+
+  uint32_t TimeOfDay() override { return LocalTimeOfDayHundredths(); }
+
+  // Until the display has something, `wakeUs` or a signal.
+  void WaitForEvents(uint64_t wakeUs) override {
+    const uint64_t now = NowUs();
+    if (wakeUs <= now) return;
+    const int ms = wakeUs == NEVER_US
+                       ? -1
+                       : static_cast<int>(std::min<uint64_t>(MsUntil(wakeUs, now), INT32_MAX));
+    if (displayFd_ >= 0) {
+      pollfd display{displayFd_, POLLIN, 0};
+      poll(&display, 1, ms);
+      return;
+    }
+    SDL_WaitEventTimeout(nullptr, ms < 0 ? FALLBACK_WAKE_MS : std::min(ms, FALLBACK_WAKE_MS));
+  }
+
+  void SleepUntil(uint64_t wakeUs) override {
+    const uint64_t now = NowUs();
+    if (wakeUs > now) SDL_Delay(static_cast<uint32_t>(MsUntil(wakeUs, now)));
+  }
+
+  bool CanPresent() override { return window_ && frame_; }
+
+  // Polling also flushes the display connection, so that nothing is left
+  // waiting behind a sleep on it.
+  bool NextEvent(SDL_Event& out) override { return SDL_PollEvent(&out) != 0; }
+
   void OpenWindow() {
     int width = options_.windowWidth, height = options_.windowHeight;
     SDL_Rect usable;
@@ -135,12 +138,12 @@ class SdlHost : public Host {
         mode.refresh_rate > 0) {
       hz = mode.refresh_rate;
     }
-    frameInterval_ = 1000000 / hz;
+    pacer_.SetFrameInterval(1000000 / hz);
     pixels_.resize(SCREEN_WIDTH * SCREEN_HEIGHT);
     displayFd_ = DisplayConnectionFd(window_);
     SDL_ShowCursor(SDL_DISABLE);  // over the window the program draws its own
     SDL_StartTextInput();
-    dirty_ = true;
+    pacer_.Redraw();
   }
 
   void CloseWindow() {
@@ -154,176 +157,8 @@ class SdlHost : public Host {
     displayFd_ = -1;
   }
 
-  bool LeftHeld() const { return (ViewPointer().buttons & MOUSE_LEFT_DOWN) != 0; }
-
-  // The program samples the button state once a pass, so a click shorter
-  // than a pass would go unseen: after a left-button change every later
-  // event waits until a mouse query has looked, or until UNSEEN_LIMIT_US
-  // has passed for loops that read only keys.
-  bool ButtonUnseen() {
-    if (buttonUnseen_ &&
-        (MouseQueryCount() != queriesAtChange_ || NowUs() - buttonChangedAt_ >= UNSEEN_LIMIT_US)) {
-      buttonUnseen_ = false;
-    }
-    return buttonUnseen_;
-  }
-
-  // Hands `e` to the program, or holds it behind an unseen button change.
-  // True when it was handed over.
-  bool Take(const SDL_Event& e) {
-    if (ButtonUnseen() || !held_.empty()) {
-      held_.push_back(e);
-      return false;
-    }
-    Handle(e);
-    return true;
-  }
-
-  // The held events whose turn has come, then every new one; true when any
-  // reached the program.
-  bool TakeEvents() {
-    bool took = false;
-    while (!held_.empty() && !ButtonUnseen()) {
-      SDL_Event e = held_.front();
-      held_.pop_front();
-      Handle(e);
-      took = true;
-    }
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) took = Take(e) || took;
-    return took;
-  }
-
-  // When held events get their turn without a mouse query (NowUs).
-  uint64_t HeldEventsDueAt() const {
-    return held_.empty() || !buttonUnseen_ ? NEVER : buttonChangedAt_ + UNSEEN_LIMIT_US;
-  }
-
-  // Sleeps until an event, `until` (NowUs, or NEVER) or a signal, waking for
-  // a frame that falls due and for held events; takes every event there is
-  // and presents. True when input reached the program.
-  bool WaitForEvents(uint64_t until) {
-    PresentIfDue();
-    // Taking the events also flushes the display connection and empties
-    // its queue, so that nothing is left waiting behind the sleep.
-    if (TakeEvents()) return true;
-    Sleep(std::min({until, FrameDueAt(), HeldEventsDueAt()}));
-    const bool took = TakeEvents();
-    PresentIfDue();
-    return took;
-  }
-
-  // Until the display has something, `wake` (NowUs, or NEVER) or a signal.
-  void Sleep(uint64_t wake) {
-    const uint64_t now = NowUs();
-    if (wake <= now) return;
-    int ms = wake == NEVER
-                 ? -1
-                 : static_cast<int>(std::min<uint64_t>((wake - now + 999) / 1000, INT32_MAX));
-    if (displayFd_ >= 0) {
-      pollfd display{displayFd_, POLLIN, 0};
-      poll(&display, 1, ms);
-      return;
-    }
-    const int backstop = static_cast<int>(FALLBACK_WAKE_US / 1000);
-    SDL_WaitEventTimeout(nullptr, ms < 0 ? backstop : std::min(ms, backstop));
-  }
-
-  // The program rests: sleeps until input reaches it (true) or the loop's
-  // deadline passes. No timer runs otherwise.
-  bool Rest(const WaitPointInfo& at) {
-    const uint64_t deadline = at.timed ? DeadlineUs(at.deadline) : NEVER;
-    for (;;) {
-      if (StopRequested()) Halt(StopExitCode());
-      if (NowUs() >= deadline) return false;
-      if (WaitForEvents(deadline)) return true;
-    }
-  }
-
-  // A time of day in hundredths as NowUs; one already passed (within the
-  // last half day) is now.
-  static uint64_t DeadlineUs(uint32_t hundredths) {
-    return NowUs() + HundredthsUntil(hundredths, LocalTimeOfDayHundredths()) * uint64_t{10000};
-  }
-
-  // A pass with the left button held changed the picture: the next one's
-  // turn comes HELD_PASS_US after the last, the first repeat REPEAT_DELAY_US
-  // after the press. Ends early when the button goes up, so the next pass
-  // sees the release; the first repeat also when the pointer leaves the
-  // place of the press, so drags do not stall. True when input reached the
-  // program meanwhile.
-  bool PaceHeldPass() {
-    uint64_t due = lastHeldPass_ + HELD_PASS_US;
-    const bool firstRepeat = !repeating_;
-    if (firstRepeat) {
-      repeating_ = true;
-      due = std::max(due, pressAt_ + REPEAT_DELAY_US);
-    }
-    bool took = false;
-    for (;;) {
-      if (StopRequested()) Halt(StopExitCode());
-      const PointerView p = ViewPointer();
-      if (!(p.buttons & MOUSE_LEFT_DOWN)) break;
-      if (firstRepeat && (p.x != pressX_ || p.y != pressY_)) break;
-      if (NowUs() >= due) break;
-      took = WaitForEvents(due) || took;
-    }
-    lastHeldPass_ = NowUs();
-    return took;
-  }
-
-  // The program hides the pointer around every drawing step and every
-  // pass with input, so while a button is held it is hidden as often as
-  // shown. A change of its visibility is presented once it has held for
-  // POINTER_SETTLE_US; otherwise the pointer would flicker and every frame
-  // would be drawn for it.
-  bool PointerToPresent() {
-    bool shown = ViewPointer().shown;
-    uint64_t now = NowUs();
-    if (shown != pointerSeen_) {
-      pointerSeen_ = shown;
-      pointerSeenAt_ = now;
-    }
-    if (shown != pointerSettled_ && now - pointerSeenAt_ >= POINTER_SETTLE_US) {
-      pointerSettled_ = shown;
-    }
-    return pointerSettled_;
-  }
-
-  bool Changed() {
-    bool pointer = PointerToPresent();
-    PointerView p = ViewPointer();
-    return dirty_ || FrameGeneration() != presentedGeneration_ || pointer != presentedPointer_ ||
-           (pointer && (p.x != presentedX_ || p.y != presentedY_));
-  }
-
-  // When the next present is due (NowUs): a changed frame once per display
-  // refresh, a change of the pointer's visibility once it has settled;
-  // NEVER when nothing waits to be shown.
-  uint64_t FrameDueAt() {
-    if (!window_ || !frame_) return NEVER;
-    if (!Changed()) {
-      return pointerSeen_ == pointerSettled_ ? NEVER : pointerSeenAt_ + POINTER_SETTLE_US;
-    }
-    return lastPresent_ + frameInterval_;
-  }
-
-  void PresentIfDue() {
-    if (!window_ || !frame_ || !Changed()) return;
-    uint64_t now = NowUs();
-    if (now < lastPresent_ + frameInterval_) return;
-    lastPresent_ = now;
-    Present();
-  }
-
-  void Present() {
-    presentedGeneration_ = FrameGeneration();
-    presentedPointer_ = PointerToPresent();
-    PointerView p = ViewPointer();
-    presentedX_ = p.x;
-    presentedY_ = p.y;
-    dirty_ = false;
-    ComposeFrame(pixels_.data(), PixelLayout::Argb, presentedPointer_, presentedX_, presentedY_);
+  void Present(bool pointerShown, int x, int y) override {
+    ComposeFrame(pixels_.data(), PixelLayout::Argb, pointerShown, x, y);
     SDL_UpdateTexture(frame_, nullptr, pixels_.data(), SCREEN_WIDTH * sizeof(uint32_t));
 
     int outW = 0, outH = 0;
@@ -363,7 +198,7 @@ class SdlHost : public Host {
     if (!window_) return;
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    dirty_ = true;
+    pacer_.Redraw();
   }
 
   void MovePointer(int wx, int wy) {
@@ -380,7 +215,7 @@ class SdlHost : public Host {
     MouseMoveTo(x, y);
   }
 
-  void Handle(const SDL_Event& e) {
+  void Deliver(const SDL_Event& e) override {
     switch (e.type) {
       case SDL_QUIT:
         Halt(0);
@@ -390,7 +225,7 @@ class SdlHost : public Host {
           scrollLockKnown_ = true;
           if (SDL_GetModState() & KMOD_SCROLL) SetKbdFlags(GetKbdFlags() | KBD_SCROLL_LOCK);
         }
-        dirty_ = true;
+        pacer_.Redraw();
         break;
       case SDL_KEYDOWN:
         KeyDown(e.key);
@@ -408,12 +243,12 @@ class SdlHost : public Host {
       case SDL_MOUSEBUTTONUP: {
         MovePointer(e.button.x, e.button.y);
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        if (e.button.button == SDL_BUTTON_LEFT) LeftButton(down);
+        if (e.button.button == SDL_BUTTON_LEFT) MouseButton(MOUSE_LEFT, down);
         if (e.button.button == SDL_BUTTON_RIGHT) MouseButton(MOUSE_RIGHT, down);
         break;
       }
       case SDL_RENDER_TARGETS_RESET:
-        dirty_ = true;
+        pacer_.Redraw();
         break;
       case SDL_RENDER_DEVICE_RESET:
         // The textures went with the device: make them again.
@@ -423,25 +258,10 @@ class SdlHost : public Host {
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                    SCREEN_WIDTH, SCREEN_HEIGHT);
         if (frame_) SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
-        dirty_ = true;
+        pacer_.Redraw();
         break;
       default:
         break;
-    }
-  }
-
-  void LeftButton(bool down) {
-    PointerView p = ViewPointer();
-    if (((p.buttons & MOUSE_LEFT_DOWN) != 0) == down) return;
-    MouseButton(MOUSE_LEFT, down);
-    buttonUnseen_ = true;
-    buttonChangedAt_ = NowUs();
-    queriesAtChange_ = MouseQueryCount();
-    if (down) {
-      pressAt_ = buttonChangedAt_;
-      pressX_ = p.x;
-      pressY_ = p.y;
-      repeating_ = false;
     }
   }
 
@@ -511,28 +331,9 @@ class SdlHost : public Host {
   IntegerScale scale_;
   int maxTexture_ = 4096;
   std::vector<uint32_t> pixels_;
-  uint64_t frameInterval_ = 1000000 / DEFAULT_REFRESH_HZ;  // us
-  uint64_t lastPresent_ = 0;                               // us
-  bool dirty_ = true;
-  uint64_t presentedGeneration_ = 0;
-  bool presentedPointer_ = false;
-  bool pointerSeen_ = false, pointerSettled_ = false;
-  uint64_t pointerSeenAt_ = 0;
-  int presentedX_ = -1, presentedY_ = -1;
-  // Input reached the program at the last wait point.
-  bool tookInput_ = false;
-  uint64_t lastHeldPass_ = 0;
-  // The last press of the left button, for the auto-repeat pause.
-  uint64_t pressAt_ = 0;
-  int pressX_ = 0, pressY_ = 0;
-  bool repeating_ = false;
-  // Events behind a button change the program has not looked at yet.
-  std::deque<SDL_Event> held_;
-  bool buttonUnseen_ = false;
-  uint64_t buttonChangedAt_ = 0;
-  uint64_t queriesAtChange_ = 0;
   bool textTaken_ = false;
   bool scrollLockKnown_ = false;
+  Pacer<SDL_Event> pacer_{*this};
 };
 
 }  // namespace
