@@ -1,6 +1,7 @@
 #include "platform/bios_keys.h"
 
 #include <array>
+#include <utility>
 
 #include "platform/keyboard.h"
 
@@ -74,6 +75,18 @@ std::optional<PcKey> PcKeyByName(std::string_view name) {
     if (NAMED_KEYS[i].name == name) return static_cast<PcKey>(i);
   }
   return std::nullopt;
+}
+
+uint8_t ShiftKeysFrom(unsigned mods, const ModifierBits& bits) {
+  const std::pair<unsigned, uint8_t> keys[] = {{bits.leftShift, KBD_LEFT_SHIFT},
+                                               {bits.rightShift, KBD_RIGHT_SHIFT},
+                                               {bits.ctrl, KBD_CTRL},
+                                               {bits.alt, KBD_ALT}};
+  uint8_t shiftKeys = 0;
+  for (const auto& [bit, key] : keys) {
+    if (mods & bit) shiftKeys |= key;
+  }
+  return shiftKeys;
 }
 
 }  // namespace pc

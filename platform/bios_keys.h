@@ -48,6 +48,12 @@ BiosKey TranslateNamedKey(PcKey key, uint8_t shiftKeys);
 // control code, Alt+letter or Alt+digit an extended key; otherwise the
 // character itself.
 BiosKey TranslateCharacter(uint8_t character, uint8_t shiftKeys);
+// Which of a host's modifier bits stand for each shift key.
+struct ModifierBits {
+  unsigned leftShift, rightShift, ctrl, alt;
+};
+// KBD_SHIFT_KEYS bits for a host's modifier state `mods`.
+uint8_t ShiftKeysFrom(unsigned mods, const ModifierBits& bits);
 // "F1", "PgUp", "Backspace", ... as the headless script writes them.
 std::optional<PcKey> PcKeyByName(std::string_view name);
 

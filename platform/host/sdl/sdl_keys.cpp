@@ -61,12 +61,7 @@ std::optional<PcKey> NamedKeyFor(SDL_Keycode sym, uint16_t mod) {
 }
 
 uint8_t ShiftKeysFor(uint16_t mod) {
-  uint8_t keys = 0;
-  if (mod & KMOD_LSHIFT) keys |= KBD_LEFT_SHIFT;
-  if (mod & KMOD_RSHIFT) keys |= KBD_RIGHT_SHIFT;
-  if (mod & KMOD_CTRL) keys |= KBD_CTRL;
-  if (mod & KMOD_ALT) keys |= KBD_ALT;
-  return keys;
+  return ShiftKeysFrom(mod, {KMOD_LSHIFT, KMOD_RSHIFT, KMOD_CTRL, KMOD_ALT});
 }
 
 }  // namespace pc

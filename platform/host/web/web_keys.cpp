@@ -92,12 +92,8 @@ std::optional<uint8_t> TypedCharacter(std::string_view key) {
 }
 
 uint8_t ShiftKeysFor(int mods) {
-  uint8_t keys = 0;
-  if (mods & WEB_LEFT_SHIFT) keys |= KBD_LEFT_SHIFT;
-  if (mods & WEB_RIGHT_SHIFT) keys |= KBD_RIGHT_SHIFT;
-  if (mods & WEB_CTRL) keys |= KBD_CTRL;
-  if (mods & WEB_ALT) keys |= KBD_ALT;
-  return keys;
+  return ShiftKeysFrom(static_cast<unsigned>(mods),
+                       {WEB_LEFT_SHIFT, WEB_RIGHT_SHIFT, WEB_CTRL, WEB_ALT});
 }
 
 }  // namespace
