@@ -1,5 +1,7 @@
 #include "shell/main_loop.h"
 
+#include <utility>
+
 #include "game/market_step.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -86,9 +88,16 @@ void InputPass() {
   Game().timeNow = static_cast<int32_t>(pc::TimeOfDayHundredths());
   game::MarketStep(Game(), GameMarket());
 
+  // A press kept from a wait for a second click is this pass's, whatever
+  // input the pass takes.
+  const bool pressPending = std::exchange(in.pressPending, false);
   if (in.mousePresent && !pc::KeyPressed()) {
     int x = 0, y = 0, buttons = 0;
     pc::MouseGetState(x, y, buttons);
+    if (pressPending && (buttons & pc::MOUSE_LEFT_DOWN) == 0) {
+      x = in.pressX;
+      y = in.pressY;
+    }
     in.pointerX = static_cast<uint16_t>(x);
     in.pointerY = static_cast<uint16_t>(y);
     in.inputTarget = win::ClassifyPointer(x, y);
@@ -145,7 +154,7 @@ void IdlePass() {
 
 void MainLoopPass() {
   pc::WaitPoint(Game().gameOver ? WAIT_REPORT : WAIT_MAIN);
-  if (win::InputWaiting()) {
+  if (win::InputWaiting() || win::Input().pressPending) {
     InputPass();
   } else {
     IdlePass();

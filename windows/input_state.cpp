@@ -20,6 +20,17 @@ bool LeftButtonDown() {
   return (buttons & pc::MOUSE_LEFT_DOWN) != 0;
 }
 
+bool NotePress() {
+  int x = 0, y = 0, buttons = 0;
+  pc::MouseGetState(x, y, buttons);
+  if ((buttons & pc::MOUSE_LEFT_DOWN) == 0) return false;
+  InputState& in = Input();
+  in.pressPending = true;
+  in.pressX = static_cast<uint16_t>(x);
+  in.pressY = static_cast<uint16_t>(y);
+  return true;
+}
+
 bool InputWaiting() {
   return (Input().mousePresent && LeftButtonDown()) || pc::KeyPressed();
 }

@@ -49,6 +49,13 @@ struct InputState {
   uint8_t menuItem = MENU_NONE;
   WindowPart windowPart = PART_NONE;
   ListPickAction listPickAction = LIST_NOTHING;
+  // The press that ended a wait for a second click, and where it was made.
+  // A quick one is up again before the main loop's next pass polls (the host
+  // lets the release through once the wait has seen the press); that pass
+  // takes it as a press all the same.
+  bool pressPending = false;
+  uint16_t pressX = 0;
+  uint16_t pressY = 0;
 };
 
 InputState& Input();
@@ -56,6 +63,8 @@ void ResetInput();  // the start-up values
 
 // Asks the mouse driver (there must be one) whether the left button is down.
 bool LeftButtonDown();
+// The same, and a press found is kept as pressPending for the next pass.
+bool NotePress();
 // The loops' question: the left button held (with a mouse), or a key waiting.
 // Uses nothing up: a press and a key are still there for the next read.
 bool InputWaiting();

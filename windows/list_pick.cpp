@@ -58,7 +58,7 @@ bool IsSecondClick(uint32_t pressTime) {
     const uint32_t deadline = (pressTime + SECOND_PRESS_WAIT + 1) % HUNDREDTHS_PER_DAY;
     do {
       pc::WaitPoint(WAIT_CLICK, deadline);
-    } while (!LeftButtonDown() && Since(pressTime) <= SECOND_PRESS_WAIT);
+    } while (!NotePress() && Since(pressTime) <= SECOND_PRESS_WAIT);
   }
   return Since(pressTime) < PICK_WITHIN;
 }
