@@ -177,16 +177,25 @@ TEST_F(SecondClickTest, WaitsForTheReleaseThenBrieflyForASecondPress) {
     EXPECT_EQ(IsSecondClick(t0), c.second) << c.ago;
     EXPECT_TRUE(host.script.empty()) << "the release was waited for";
     EXPECT_EQ(host.lastWaitPoint, "click");
+    EXPECT_FALSE(Input().pressPending) << c.ago;
   }
-  // A second press ends the wait at once.
+  // A second press ends the wait at once, and is kept, with its place, for
+  // the main loop's next pass.
   pc::MouseButton(pc::MOUSE_LEFT, true);
   host.Release();
   host.Idle(2);
-  host.Then([] { pc::MouseButton(pc::MOUSE_LEFT, true); });
+  host.Then([] {
+    pc::MouseMoveTo(402, 181);
+    pc::MouseButton(pc::MOUSE_LEFT, true);
+  });
   const long waitPoints = host.waitPoints;
   EXPECT_TRUE(IsSecondClick(host.clock));
   EXPECT_LT(host.waitPoints - waitPoints, 10);
+  EXPECT_TRUE(Input().pressPending);
+  EXPECT_EQ(Input().pressX, 402);
+  EXPECT_EQ(Input().pressY, 181);
   pc::MouseButton(pc::MOUSE_LEFT, false);
+  Input().pressPending = false;
 
   // Across midnight the wait still ends.
   host.clock = 5;
