@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/scenario/play_support.h"
 #include "tests/scenario/screen_regions.h"
@@ -69,6 +70,36 @@ TEST(CompanyList, AClickMovesTheCursorAndASecondOnItOpensTheChart) {
   EXPECT_EQ(scratch.State("moved.json")["windows"]["current"], 10);
   EXPECT_EQ(scratch.State("chart.json")["windows"]["current"], 5);
   EXPECT_GT(CountColour(scratch.Shot("chart.png"), COMPANY_CHART_INSIDE, TEXACO_COLOUR), 100);
+}
+
+// The runner's own presses and releases, each at a wait point of its own, so
+// that every press is still down when the next pass polls: a double click
+// needs no wait between its clicks.
+TEST(CompanyList, PressesAndReleasesOnAnotherRow) {
+  const struct {
+    const char* name;
+    std::vector<std::string> clicks;
+    int current;
+  } cases[] = {
+      {"one click", {"down", "up"}, 10},
+      {"a double click", {"down", "up", "down", "up"}, 5},
+  };
+  for (const auto& c : cases) {
+    Scratch scratch;
+    Script s;
+    s.Key("F3").Line("move 400 " + std::to_string(ListRowY(6)));
+    for (const std::string& line : c.clicks) s.Line(line);
+    s.State("after.json").Shot("after.png");
+    ASSERT_EQ(scratch.Run(s.text()).exitCode, 0) << c.name;
+    EXPECT_EQ(scratch.State("after.json")["windows"]["current"], c.current) << c.name;
+    const Screenshot after = scratch.Shot("after.png");
+    if (c.current == 10) {
+      EXPECT_EQ(CursorRow(after), 6) << c.name;
+      EXPECT_EQ(CountColour(after, COMPANY_CHART_INSIDE, TEXACO_COLOUR), 0) << c.name;
+    } else {
+      EXPECT_GT(CountColour(after, COMPANY_CHART_INSIDE, TEXACO_COLOUR), 100) << c.name;
+    }
+  }
 }
 
 TEST(WindowMoves, AMovedWindowLeavesNoTraceWhenClosed) {
