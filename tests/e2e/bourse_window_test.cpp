@@ -1,7 +1,8 @@
 // The real game in a desktop window (on a private X server): past the title
 // with a key, the exchange board scaled into the window, closed by the
 // window's close request, from the build and as installed; and with every
-// kind of window open over a temporary file, closed or hung up.
+// kind of window open over a temporary file, closed or hung up; and clicks
+// on the company list as a touchpad makes them.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -184,6 +185,92 @@ TEST_F(GameWindows, AHangupEndsWithItsStatusAndLeavesNothing) {
   kill(program_, SIGHUP);
   EXPECT_EQ(x_.WaitForExit(20), 128 + SIGHUP);
   EXPECT_EQ(LeftOver(dir_), std::vector<std::string>{});
+}
+
+// WIN_COMPANY_LIST's text row r, 1..6, and the inside of the company chart
+// that opens over it.
+struct ScreenRect {
+  int x1, y1, x2, y2;
+};
+ScreenRect ListRow(int row) {
+  const int top = 122 + 14 * (row - 1);
+  return {344, top, 503, top + 13};
+}
+constexpr ScreenRect COMPANY_CHART_INSIDE = {17, 69, 513, 219};
+constexpr Rgb GREEN = {0, 170, 0};  // colour 3, the chart's bars of Texaco
+
+double Share(const WindowImage& image, const ScreenRect& r, const Rgb& colour) {
+  return Share(image, r.x1, r.y1, r.x2, r.y2, colour);
+}
+// The list row shown inverted, 0 if none.
+int CursorRow(const WindowImage& image) {
+  for (int row = 1; row <= 6; ++row) {
+    if (Share(image, ListRow(row), BLACK) > 0.5) return row;
+  }
+  return 0;
+}
+bool ShowsTexacoChart(const WindowImage& image) {
+  return CursorRow(image) == 0 && Share(image, COMPANY_CHART_INSIDE, GREEN) > 0.001;
+}
+
+// The game past the title with the company list open, its cursor on BBS.
+class CompanyList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!x_.ok()) GTEST_SKIP() << "Xvfb did not start";
+    dir_ = fs::temp_directory_path() / ("bourse-e2e-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir_);
+    fs::copy(BOURSE_DATA_DIR, dir_, fs::copy_options::recursive);
+    x_.Launch(fs::path(BOURSE_BINARY_DIR) / "bourse", dir_);
+    window_ = x_.WaitForWindow(20);
+    ASSERT_NE(window_, 0u) << "no window appeared";
+    ASSERT_TRUE(x_.Key(window_, "space"));
+    ASSERT_TRUE(Within(10, [&] { return ShowsBoard(Grab()); })) << "the board did not show";
+    ASSERT_TRUE(x_.Key(window_, "F3"));
+    ASSERT_TRUE(Within(10, [&] { return CursorRow(Grab()) == 1; })) << "the list did not open";
+  }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  WindowImage Grab() { return image_ = x_.Grab(window_); }
+  template <typename F>
+  static bool Within(double seconds, F done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+  }
+  // Clicks of 5 ms, 60 ms from one press to the next, on Texaco's row.
+  bool ClickTexaco(int clicks) {
+    std::string actions;
+    for (int i = 0; i < clicks; ++i) {
+      actions += (i ? " sleep 0.055 " : "") + std::string("mousedown 1 sleep 0.005 mouseup 1");
+    }
+    const Letterbox box(Grab());
+    return x_.Pointer(window_, box.X(400), box.Y(198), actions);
+  }
+
+  XSession x_;
+  fs::path dir_;
+  Window window_ = 0;
+  WindowImage image_;
+};
+
+TEST_F(CompanyList, OneClickOnAnotherCompanyMovesTheCursorOnly) {
+  ASSERT_TRUE(ClickTexaco(1));
+  EXPECT_TRUE(Within(10, [&] { return CursorRow(Grab()) == 6; })) << "the cursor did not move";
+  // Past the wait for a second click: still the list.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  EXPECT_EQ(CursorRow(Grab()), 6);
+  EXPECT_FALSE(ShowsTexacoChart(image_));
+}
+
+TEST_F(CompanyList, AQuickDoubleClickOnAnotherCompanyOpensItsChart) {
+  ASSERT_TRUE(ClickTexaco(2));
+  EXPECT_TRUE(Within(10, [&] { return ShowsTexacoChart(Grab()); })) << "no chart of Texaco";
 }
 
 }  // namespace

@@ -168,6 +168,13 @@ bool XSession::Key(Window w, const std::string& keyName) {
   return std::system(command.c_str()) == 0;
 }
 
+bool XSession::Pointer(Window w, int x, int y, const std::string& actions) {
+  const std::string command = "DISPLAY=" + name_ + " xdotool mousemove --window " +
+                              std::to_string(w) + " " + std::to_string(x) + " " +
+                              std::to_string(y) + " " + actions;
+  return std::system(command.c_str()) == 0;
+}
+
 void XSession::RequestClose(Window w) {
   XEvent e{};
   e.xclient.type = ClientMessage;

@@ -40,6 +40,9 @@ class XSession {
   WindowImage Grab(Window w);
   // Gives w the keyboard focus and types one key through xdotool.
   bool Key(Window w, const std::string& keyName);
+  // Puts the pointer on (x, y) of w, then runs xdotool's `actions` there
+  // ("mousedown 1 sleep 0.005 mouseup 1").
+  bool Pointer(Window w, int x, int y, const std::string& actions);
   // Asks the window to close, as a window manager's close button does.
   void RequestClose(Window w);
   // Waits up to `seconds` for the launched program; its exit code, or -1.
