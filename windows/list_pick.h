@@ -12,7 +12,8 @@ namespace win {
 void ListPickCommand(uint32_t pressTime);
 // Sets listPickAction and returns the picked line.
 int16_t PickListLine(WindowId w, int y, uint32_t pressTime);
-// Waits for the release and, briefly, a second press.
+// Waits for the release and, briefly, a second press; a second press is kept
+// (InputState::pressPending) for the main loop's next pass.
 bool IsSecondClick(uint32_t pressTime);
 
 }  // namespace win
