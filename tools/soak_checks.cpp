@@ -233,8 +233,33 @@ void CheckCapital(const Json& s, Findings& f) {
   }
 }
 
-// Just after a month was confirmed and its offers closed.
-void CheckClosed(const Json& s, const Dump& d, int& lastMonth, Findings& f) {
+// One close settled: shares bought at the bid, sold at the ask, and in the
+// close into December the dividends of the month before on what is held now.
+void CheckSettlement(const Json& s, const Json& before, Findings& f) {
+  const Json& g = s.at("game");
+  const int month = g.at("month");
+  double expected = g.at("cash")[month - 1];
+  for (size_t i = 0; i < s.at("companies").size(); ++i) {
+    const Json& c = s.at("companies")[i];
+    const int traded = c.at("holdings")[month].get<int>() - c.at("holdings")[month - 1].get<int>();
+    expected -= traded * c.at(traded > 0 ? "execBuyPrice" : "execSellPrice").get<double>();
+  }
+  if (g.at("monthOfYear") == 12) {
+    for (size_t i = 0; i < s.at("companies").size(); ++i) {
+      expected += s.at("companies")[i].at("holdings")[month].get<double>() *
+                  before.at("companies")[i].at("dividend").get<double>();
+    }
+  }
+  const double cash = g.at("cash")[month];
+  if (std::fabs(cash - expected) > CAPITAL_ROUNDING * std::max(1.0, std::fabs(expected))) {
+    f.Add("cash " + Num(cash) + " after the close of month " + std::to_string(month) +
+          " is not what the trades and dividends make, " + Num(expected));
+  }
+}
+
+// Just after a month was confirmed and its offers closed; `last` is the dump
+// of the confirmation before, if any.
+void CheckClosed(const Json& s, const Dump& d, const Json* last, Findings& f) {
   const bool over = GameOver(s);
   const Json& stack = s.at("windows").at("stack");
   if (stack != Json::array({win::WIN_QUOTES, win::WIN_TRADING})) {
@@ -243,10 +268,10 @@ void CheckClosed(const Json& s, const Dump& d, int& lastMonth, Findings& f) {
   const std::string loop = s.at("waitPoint");
   if (loop != (over ? WAIT_REPORT : WAIT_MAIN)) f.Add("waits in '" + loop + "'");
   const int month = Month(s);
+  const int lastMonth = last ? Month(*last) : 0;
   if (!over && month <= lastMonth) {
     f.Add("no month closed: still month " + std::to_string(month));
   }
-  lastMonth = month;
   if (d.confirms == GAME_MONTHS && !over) f.Add("no report after the 50th month");
   if (!over) {
     for (size_t i = 0; i < s.at("companies").size(); ++i) {
@@ -258,6 +283,7 @@ void CheckClosed(const Json& s, const Dump& d, int& lastMonth, Findings& f) {
     }
   }
   if (!BuyOrderStands(s)) CheckCapital(s, f);
+  if (last && month == lastMonth + 1) CheckSettlement(s, *last, f);
 }
 
 void CheckAfterNo(const Json& s, const Json* before, Findings& f) {
@@ -320,7 +346,7 @@ std::vector<std::string> CheckGame(const GamePlan& plan, const RunOutcome& run) 
   for (const std::string& file : run.unreadable) f.Add("not a JSON state: " + file);
 
   Histories histories;
-  int lastClosedMonth = -1;
+  const Json* lastClosed = nullptr;
   size_t firstMissing = plan.dumps.size();
   for (size_t i = 0; i < plan.dumps.size() && i < run.dumps.size(); ++i) {
     const Dump& d = plan.dumps[i];
@@ -339,7 +365,8 @@ std::vector<std::string> CheckGame(const GamePlan& plan, const RunOutcome& run) 
       histories.Check(s, f);
       switch (d.kind) {
         case DumpKind::Closed:
-          CheckClosed(s, d, lastClosedMonth, f);
+          CheckClosed(s, d, lastClosed, f);
+          lastClosed = &s;
           break;
         case DumpKind::AfterYes:
           if (!GameOver(s) || s.at("waitPoint") != WAIT_REPORT) f.Add("no report after yes");

@@ -130,6 +130,12 @@ std::optional<Options> Parse(int argc, char** argv) {
     std::fprintf(stderr, "bourse-soak: --headless and --data are needed\n%s", USAGE);
     return std::nullopt;
   }
+  // The games run in directories of their own.
+  o.programs.headless = fs::absolute(o.programs.headless);
+  o.programs.data = fs::absolute(o.programs.data);
+  if (!o.programs.sanitizedHeadless.empty()) {
+    o.programs.sanitizedHeadless = fs::absolute(o.programs.sanitizedHeadless);
+  }
   if (sanitized < 0) sanitized = o.programs.sanitizedHeadless.empty() ? 0 : 10;
   o.plan.sanitizedPercent = o.programs.sanitizedHeadless.empty() ? 0 : sanitized;
   if (o.replay) {

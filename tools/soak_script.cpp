@@ -86,6 +86,7 @@ class Player {
         Segment(segmentMax_ / 2);
       }
       CloseWindows();
+      for (int n = rng_.Percent(70) ? rng_.Between(1, 2) : 0; n > 0; --n) PlaceOrder();
       ConfirmMonth();
     }
     Comment("after the report");
@@ -243,7 +244,7 @@ class Player {
     static constexpr std::array<int, 9> WEIGHTS = {20, 30, 5, 8, 5, 12, 10, 6, 4};
     switch (Weighted(rng_, WEIGHTS)) {
       case 0:
-        Key(rng_.Pick(std::span<const char* const>(FUNCTION_KEYS))), opened_ += 1;
+        Key(rng_.Pick(std::span<const char* const>(FUNCTION_KEYS)));
         break;
       case 1:
         Key(rng_.Pick(std::span<const char* const>(DESK_KEYS)));
@@ -290,7 +291,6 @@ class Player {
       case 0: {
         int b = rng_.Between(1, 11);
         if (b >= END_BUTTON) b += 1;
-        if (b <= 9) opened_ += 1;
         Click(In(p.panelButtons[b - 1]), right);
         break;
       }
@@ -304,9 +304,7 @@ class Player {
         break;
       }
       case 3: {
-        const WindowPlace& w = AnyWindow();
-        if (w.id == win::WIN_COMPANY_LIST) opened_ += 1;  // the cursor line opens a chart
-        Click(PartOf(w), right);
+        Click(PartOf(AnyWindow()), right);
         break;
       }
       default:
@@ -317,7 +315,6 @@ class Player {
 
   void DoubleClick() {
     const Point at = In(PlaceOf(win::WIN_COMPANY_LIST).inside);
-    opened_ += 1;
     Click(at);
     Click(at);
   }
@@ -350,6 +347,45 @@ class Player {
     }
   }
 
+  // An order on the open order desk, by mouse: mode, bid or ask, quantity.
+  // By keys, whose cursor is not known here: the same three steps six cells
+  // apart, which make an order when they start on a mode cell.
+  void PlaceOrder() {
+    Comment("an order");
+    const ScreenPlaces& p = Places();
+    const int company = rng_.Between(1, 6);
+    const bool buy = rng_.Percent(60);
+    auto cell = [&](int column) {
+      if (mouse_) {
+        Click(StrictlyIn(p.tradeCells[static_cast<size_t>((column - 1) * 6 + company - 1)]));
+      } else {
+        for (int k = 0; k < 6; ++k) Line("key", "Shift+Tab");
+      }
+    };
+    auto steps = [&](bool up, int most) {
+      for (int k = rng_.Between(1, most); k > 0; --k) {
+        if (mouse_ && rng_.Percent(30)) {
+          Click(StrictlyIn(p.tradeButtons[up ? 1 : 0]));
+        } else {
+          Line("key", up ? "Up" : "Down");
+        }
+      }
+    };
+    if (!mouse_) {
+      for (int k = rng_.Below(18); k > 0; --k) Line("key", "Tab");
+    }
+    cell(3);
+    steps(buy, 1);
+    if (rng_.Percent(60)) {
+      cell(2);
+      if (rng_.Percent(40)) Line("key", "PgUp");  // a coarser price step
+      steps(buy, 4);
+    }
+    cell(1);
+    if (rng_.Percent(30)) Line("key", "PgUp");
+    steps(true, 8);
+  }
+
   // A button held down in place: the order desk's arrows repeat on every pass.
   void Hold(const pc::Rect& r) {
     Move(StrictlyIn(r));
@@ -362,7 +398,6 @@ class Player {
     static constexpr std::array<int, 4> COMMANDS = {1, 2, 8, 9};  // F1, F2, F8, F9
     const int command = rng_.Pick(std::span<const int>(COMMANDS));
     const WindowPlace& w = PlaceOf(command == 1 ? win::WIN_HELP : win::WIN_DOCUMENT);
-    opened_ += 1;
     if (mouse_ && rng_.Percent(30)) {
       Click(In(Places().panelButtons[static_cast<size_t>(command - 1)]));
     } else {
@@ -444,7 +479,6 @@ class Player {
 
   void ListSession() {
     const WindowPlace& w = PlaceOf(win::WIN_COMPANY_LIST);
-    opened_ += 1;
     if (mouse_ && rng_.Percent(30)) {
       Click(In(Places().panelButtons[2]));
     } else {
@@ -460,10 +494,10 @@ class Player {
           Key("Down");
           break;
         case 2:
-          opened_ += 1, Key("Enter");
+          Key("Enter");
           break;
         case 3:
-          opened_ += 1, Click(In(w.inside));
+          Click(In(w.inside));
           break;
         case 4:
           Click(In(rng_.Percent(50) ? w.upBox : w.downBox));
@@ -480,7 +514,6 @@ class Player {
 
   void ChartCommand() {
     const int command = rng_.Between(4, 6);
-    opened_ += 1;
     if (mouse_ && rng_.Percent(40)) {
       Click(In(Places().panelButtons[static_cast<size_t>(command - 1)]));
     } else {
@@ -575,8 +608,7 @@ class Player {
   void CloseWindows() {
     Comment("close the windows");
     LeaveModalLoops();
-    for (int n = std::min(ESC_LIMIT, opened_ + 1) - 1; n > 0; --n) Line("key", "Esc");
-    opened_ = 0;
+    for (int n = 1; n < ESC_LIMIT; ++n) Line("key", "Esc");
   }
 
   // The first press of a month of the second year only clears last year's
@@ -633,7 +665,6 @@ class Player {
   GamePlan plan_;
   bool mouse_ = true;
   int segmentMax_ = 5;
-  int opened_ = 0;      // windows random input may have opened since they were closed
   int mayConfirm_ = 0;  // random input that may have confirmed a month
   int confirms_ = 0;
 };
