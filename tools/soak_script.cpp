@@ -65,12 +65,13 @@ class Player {
     plan_.setup.sanitized = rng_.Percent(options.sanitizedPercent);
     mouse_ = !plan_.setup.noMouse;
     plan_.earlyEnd = rng_.Percent(25) ? rng_.Below(GAME_MONTHS) : -1;
-    static constexpr std::array<int, 4> SEGMENT_MAX = {2, 5, 8, 12};
+    static constexpr std::array<int, 5> SEGMENT_MAX = {2, 5, 8, 12, 30};
     segmentMax_ = rng_.Pick(std::span<const int>(SEGMENT_MAX));
   }
 
   GamePlan Play() {
     Comment("seed " + std::to_string(plan_.seed) + ": the title waits for any key");
+    Pointless();
     RandomKey();
     for (int m = 0; m < GAME_MONTHS; ++m) {
       if (m == plan_.earlyEnd) {
@@ -592,6 +593,23 @@ class Player {
       Key(rng_.Pick(std::span<const char* const>(ARROWS)));
     if (rng_.Percent(75)) Key("Enter");  // with Scroll Lock on: drop the window
     if (rng_.Percent(75)) ScrollLock(false);
+  }
+
+  // What a loop that waits for a key alone must let pass: clicks, moves, time.
+  void Pointless() {
+    for (int n = rng_.Percent(30) ? rng_.Between(1, 3) : 0; n > 0; --n) {
+      switch (rng_.Below(3)) {
+        case 0:
+          Click(Anywhere(), rng_.Percent(30));
+          break;
+        case 1:
+          Move(Anywhere());
+          break;
+        default:
+          Wait(rng_.Between(10, 500));
+          break;
+      }
+    }
   }
 
   // --- the plan's own steps ---
