@@ -272,7 +272,7 @@ void CheckClosed(const Json& s, const Dump& d, const Json* last, Findings& f) {
   if (!over && month <= lastMonth) {
     f.Add("no month closed: still month " + std::to_string(month));
   }
-  if (d.confirms == GAME_MONTHS && !over) f.Add("no report after the 50th month");
+  if (d.confirms == game::GAME_LENGTH && !over) f.Add("no report after the 50th month");
   if (!over) {
     for (size_t i = 0; i < s.at("companies").size(); ++i) {
       const Json& c = s.at("companies")[i];

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/game_state.h"
+
 namespace soak {
 
 void Figures::Add(const GameResult& game) {
@@ -30,7 +32,7 @@ void Figures::Add(const GameResult& game) {
       lastMonth = std::max(lastMonth, g.at("month").get<int>());
       if (g.at("gameOver").get<bool>() && !over) {
         over = true;
-        early = g.at("month").get<int>() < GAME_MONTHS;
+        early = g.at("month").get<int>() < game::GAME_LENGTH;
       }
       waitPoints[dump->at("waitPoint").get<std::string>()] += 1;
       for (const nlohmann::json& w : dump->at("windows").at("stack")) windows.insert(w.get<int>());
@@ -44,7 +46,7 @@ void Figures::Add(const GameResult& game) {
     }
   }
   months += lastMonth;
-  fiftyMonths += lastMonth == GAME_MONTHS ? 1 : 0;
+  fiftyMonths += lastMonth == game::GAME_LENGTH ? 1 : 0;
   reports += over ? 1 : 0;
   earlyEnds += early ? 1 : 0;
   quitAfterReport += quit ? 1 : 0;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 
+#include "game/game_state.h"
+#include "platform/screen_size.h"
 #include "tools/soak_random.h"
 #include "tools/soak_screen.h"
 #include "windows/window_table.h"
@@ -15,8 +17,8 @@ struct Point {
   int x, y;
 };
 
-constexpr int SCREEN_WIDTH = 640;
-constexpr int SCREEN_HEIGHT = 350;
+using pc::SCREEN_HEIGHT;
+using pc::SCREEN_WIDTH;
 
 // Panel button 10 is F10's: random input keeps off it, so that only the plan
 // ends the game.
@@ -64,7 +66,7 @@ class Player {
     plan_.setup.noMouse = rng_.Percent(10);
     plan_.setup.sanitized = rng_.Percent(options.sanitizedPercent);
     mouse_ = !plan_.setup.noMouse;
-    plan_.earlyEnd = rng_.Percent(25) ? rng_.Below(GAME_MONTHS) : -1;
+    plan_.earlyEnd = rng_.Percent(25) ? rng_.Below(game::GAME_LENGTH) : -1;
     static constexpr std::array<int, 5> SEGMENT_MAX = {2, 5, 8, 12, 30};
     segmentMax_ = rng_.Pick(std::span<const int>(SEGMENT_MAX));
   }
@@ -73,7 +75,7 @@ class Player {
     Comment("seed " + std::to_string(plan_.seed) + ": the title waits for any key");
     Pointless();
     RandomKey();
-    for (int m = 0; m < GAME_MONTHS; ++m) {
+    for (int m = 0; m < game::GAME_LENGTH; ++m) {
       if (m == plan_.earlyEnd) {
         Comment("the game ended early");
         AskQuit(true);
@@ -81,7 +83,7 @@ class Player {
       }
       Comment("month " + std::to_string(m + 1) + " of the plan");
       Segment(segmentMax_);
-      if (rng_.Percent(4) && confirms_ + mayConfirm_ < GAME_MONTHS - 1) {
+      if (rng_.Percent(4) && confirms_ + mayConfirm_ < game::GAME_LENGTH - 1) {
         Comment("the quit question, answered no");
         AskQuit(false);
         Segment(segmentMax_ / 2);
@@ -188,52 +190,34 @@ class Player {
   }
 
   void RandomAction() {
-    static constexpr std::array<int, 14> WEIGHTS = {22, 20, 12, 9, 5, 5, 3, 8, 5, 3, 4, 2, 2, 2};
-    switch (Weighted(rng_, WEIGHTS)) {
-      case 0:
-        RandomKey();
-        break;
-      case 1:
-        RandomClick();
-        break;
-      case 2:
-        DeskSession();
-        break;
-      case 3:
-        DocumentSession();
-        break;
-      case 4:
-        ListSession();
-        break;
-      case 5:
-        ChartCommand();
-        break;
-      case 6:
-        OffersCommand();
-        break;
-      case 7:
-        Drag();
-        break;
-      case 8:
-        ScrollLockMoves();
-        break;
-      case 9:
-        Wait(rng_.Between(10, 1500));
-        break;
-      case 10:
-        State(DumpKind::Check);
-        break;
-      case 11:
-        Text();
-        break;
-      case 12:
-        Move(Anywhere());
-        break;
-      default:
-        DoubleClick();
-        break;
-    }
+    struct Choice {
+      int weight;
+      void (Player::*act)();
+    };
+    static constexpr std::array<Choice, 14> CHOICES = {{
+        {22, &Player::RandomKey},
+        {20, &Player::RandomClick},
+        {12, &Player::DeskSession},
+        {9, &Player::DocumentSession},
+        {5, &Player::ListSession},
+        {5, &Player::ChartCommand},
+        {3, &Player::OffersCommand},
+        {8, &Player::Drag},
+        {5, &Player::ScrollLockMoves},
+        {3, &Player::RandomWait},
+        {4, &Player::CheckDump},
+        {2, &Player::Text},
+        {2, &Player::RandomMove},
+        {2, &Player::DoubleClick},
+    }};
+    std::array<int, CHOICES.size()> weights;
+    for (size_t i = 0; i < CHOICES.size(); ++i) weights[i] = CHOICES[i].weight;
+    (this->*CHOICES[Weighted(rng_, weights)].act)();
   }
+
+  void RandomWait() { Wait(rng_.Between(10, 1500)); }
+  void CheckDump() { State(DumpKind::Check); }
+  void RandomMove() { Move(Anywhere()); }
 
   std::string AnyCharacter() {
     if (rng_.Percent(50)) return std::string(1, static_cast<char>(rng_.Between(33, 126)));

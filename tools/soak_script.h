@@ -12,8 +12,6 @@
 
 namespace soak {
 
-inline constexpr int GAME_MONTHS = 50;
-
 // What a state dump is taken for, and so what must hold there.
 enum class DumpKind {
   Check,      // anywhere in random play
