@@ -78,7 +78,7 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 // Runs the program in `dir` with its output in files there; the exit code,
 // or 128 + the signal that ended it.
 int Run(std::vector<std::string> args, std::vector<std::string> env, const fs::path& dir,
-        double timeoutSeconds, bool& timedOut) {
+        const Programs& programs, bool& timedOut) {
   std::vector<char*> argv = Pointers(args);
   std::vector<char*> envp = Pointers(env);
   const std::string dirName = dir.string();
@@ -87,7 +87,11 @@ int Run(std::vector<std::string> args, std::vector<std::string> env, const fs::p
   const pid_t pid = fork();
   if (pid < 0) return -1;
   if (pid == 0) {
-    // Only async-signal-safe calls between fork and exec.
+    // Only async-signal-safe calls between fork and exec; the soak's own
+    // blocked stop signals are the program's to take.
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     if (chdir(dirName.c_str()) != 0) _exit(126);
     const int in = open("/dev/null", O_RDONLY);
     const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -106,7 +110,8 @@ int Run(std::vector<std::string> args, std::vector<std::string> env, const fs::p
     if (done == pid) break;
     if (done < 0 && errno != EINTR) return -1;
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    if (!timedOut && spent.count() > timeoutSeconds) {
+    const bool stop = programs.stop != nullptr && programs.stop->load();
+    if (!timedOut && (stop || spent.count() > programs.timeoutSeconds)) {
       kill(pid, SIGKILL);
       timedOut = true;
     }
@@ -170,9 +175,13 @@ GameResult PlayGame(Worker& worker, const Programs& programs, uint64_t seed,
   RunOutcome& run = result.run;
   run.exitStatus = Run(
       Arguments(plan, sanitized ? programs.sanitizedHeadless : programs.headless, worker.data()),
-      Environment(worker.tmp()), worker.game(), programs.timeoutSeconds, run.timedOut);
+      Environment(worker.tmp()), worker.game(), programs, run.timedOut);
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   run.errorOutput = ReadText(worker.game() / ERR_FILE);
+  if (programs.stop != nullptr && programs.stop->load()) {
+    result.stopped = true;
+    return result;
+  }
 
   std::set<std::string> known = {SCRIPT_FILE, OUT_FILE, ERR_FILE};
   for (const Dump& d : plan.dumps) {

@@ -3,6 +3,7 @@
 // and checked, and a failing game kept so that it can be replayed.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -18,6 +19,8 @@ struct Programs {
   std::filesystem::path sanitizedHeadless;  // empty: none
   std::filesystem::path data;               // the data files to copy
   double timeoutSeconds = 600;
+  // Set when the soak is stopped: the game running is killed and dropped.
+  const std::atomic<bool>* stop = nullptr;
 };
 
 // A directory a game runs in: data/ (its copy), tmp/ ($TMPDIR), game/ (the
@@ -43,6 +46,7 @@ struct GameResult {
   RunOutcome run;
   std::vector<std::string> findings;
   double seconds = 0;
+  bool stopped = false;  // killed because the soak was stopped
 };
 
 // The clock a game starts at, from its seed.

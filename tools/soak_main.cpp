@@ -1,5 +1,6 @@
 // bourse-soak: plays N random games in bourse-headless and checks each (see
 // tools/soak, which finds the programs of a build tree).
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -159,9 +160,29 @@ std::string Describe(const soak::GamePlan& plan) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Options> parsed = Parse(argc, argv);
+  std::optional<Options> parsed = Parse(argc, argv);
   if (!parsed) return 2;
-  const Options& o = *parsed;
+  Options& o = *parsed;
+
+  // A stop signal ends the games running and leaves no scratch behind: every
+  // thread blocks the signals, and one takes them.
+  sigset_t stops;
+  sigemptyset(&stops);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops, sig);
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+  std::atomic<bool> stop = false, finished = false;
+  std::atomic<int> stopSignal = 0;
+  o.programs.stop = &stop;
+  std::thread watcher([&] {
+    const timespec tick = {0, 100'000'000};
+    while (!finished) {
+      const int sig = sigtimedwait(&stops, nullptr, &tick);
+      if (sig > 0) {
+        stopSignal = sig;
+        stop = true;
+      }
+    }
+  });
 
   const char* tmp = std::getenv("TMPDIR");
   std::string root = (fs::path(tmp && *tmp ? tmp : "/tmp") / "soak-XXXXXX").string();
@@ -177,9 +198,10 @@ int main(int argc, char** argv) {
   const int step = std::max(1, o.games / 20);
   auto work = [&](int job) {
     soak::Worker worker(fs::path(root) / ("w" + std::to_string(job)), o.programs.data);
-    for (int i = next++; i < o.games; i = next++) {
+    for (int i = next++; i < o.games && !stop; i = next++) {
       const uint64_t seed = o.seed + static_cast<uint64_t>(i);
       soak::GameResult game = soak::PlayGame(worker, o.programs, seed, o.plan);
+      if (game.stopped) break;
       std::optional<fs::path> kept;
       if (!game.findings.empty() || o.replay) {
         kept = soak::KeepGame(game, worker, o.programs, o.keep);
@@ -208,10 +230,14 @@ int main(int argc, char** argv) {
   std::vector<std::thread> threads;
   for (int j = 0; j < o.jobs; ++j) threads.emplace_back(work, j);
   for (std::thread& t : threads) t.join();
+  finished = true;
+  watcher.join();
   std::error_code ec;
   fs::remove_all(root, ec);
 
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+  if (stop) std::printf("stopped by signal %d\n", stopSignal.load());
   std::fputs(figures.Report(wall.count(), o.jobs).c_str(), stdout);
+  if (stop) return 128 + stopSignal;
   return figures.failures == 0 ? 0 : 1;
 }

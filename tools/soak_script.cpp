@@ -215,7 +215,8 @@ class Player {
     (this->*CHOICES[Weighted(rng_, weights)].act)();
   }
 
-  void RandomWait() { Wait(rng_.Between(10, 1500)); }
+  // Now and then a long one, past midnight in the games that start late.
+  void RandomWait() { Wait(rng_.Percent(10) ? rng_.Between(1500, 90000) : rng_.Between(10, 1500)); }
   void CheckDump() { State(DumpKind::Check); }
   void RandomMove() { Move(Anywhere()); }
 
