@@ -42,7 +42,7 @@ void WriteText(const fs::path& path, const std::string& text) {
 std::vector<std::string> Arguments(const GamePlan& plan, const fs::path& headless,
                                    const fs::path& data) {
   std::vector<std::string> args = {headless.string(), "--data", data.string(), "--clock",
-                                   ClockOf(plan)};
+                                   plan.setup.clock};
   if (plan.setup.heapBytes != 0) {
     args.push_back("--heap");
     args.push_back(std::to_string(plan.setup.heapBytes));
@@ -146,17 +146,6 @@ Worker::Worker(const fs::path& root, const fs::path& data)
     fs::copy_file(e.path(), data_ / e.path().filename(), fs::copy_options::overwrite_existing);
     dataFiles_[e.path().filename().string()] = e.file_size();
   }
-}
-
-std::string ClockOf(const GamePlan& plan) {
-  // Spread over the day, now and then just before midnight.
-  const uint64_t s = plan.seed * 0x9E3779B97F4A7C15ull >> 20;
-  const unsigned hundredths =
-      s % 7 == 0 ? 8639000 + static_cast<unsigned>(s % 900) : static_cast<unsigned>(s % 8640000);
-  char text[16];
-  std::snprintf(text, sizeof text, "%02u:%02u:%02u.%02u", hundredths / 360000,
-                hundredths / 6000 % 60, hundredths / 100 % 60, hundredths % 100);
-  return text;
 }
 
 GameResult PlayGame(Worker& worker, const Programs& programs, uint64_t seed,

@@ -49,9 +49,6 @@ struct GameResult {
   bool stopped = false;  // killed because the soak was stopped
 };
 
-// The clock a game starts at, from its seed.
-std::string ClockOf(const GamePlan& plan);
-
 GameResult PlayGame(Worker& worker, const Programs& programs, uint64_t seed,
                     const PlanOptions& options);
 

@@ -58,6 +58,20 @@ pc::Rect Grown(const pc::Rect& r, int by) {
           static_cast<int16_t>(r.x2 + by), static_cast<int16_t>(r.y2 + by)};
 }
 
+// Spread over the day, and in one game of seven the last seconds before
+// midnight, which the game's clock then passes.
+std::string ClockOf(uint64_t seed) {
+  constexpr unsigned DAY = 24 * 360000, LAST_SECONDS = 900;  // hundredths
+  const uint64_t s = seed * 0x9E3779B97F4A7C15ull >> 20;
+  const unsigned hundredths = s % 7 == 0
+                                  ? DAY - LAST_SECONDS + static_cast<unsigned>(s % LAST_SECONDS)
+                                  : static_cast<unsigned>(s % DAY);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02u:%02u:%02u.%02u", hundredths / 360000,
+                hundredths / 6000 % 60, hundredths / 100 % 60, hundredths % 100);
+  return text;
+}
+
 class Player {
  public:
   Player(uint64_t seed, const PlanOptions& options) : rng_(seed) {
@@ -65,6 +79,7 @@ class Player {
     plan_.setup.heapBytes = options.heaps[seed % options.heaps.size()];
     plan_.setup.noMouse = rng_.Percent(10);
     plan_.setup.sanitized = rng_.Percent(options.sanitizedPercent);
+    plan_.setup.clock = ClockOf(seed);
     mouse_ = !plan_.setup.noMouse;
     plan_.earlyEnd = rng_.Percent(25) ? rng_.Below(game::GAME_LENGTH) : -1;
     static constexpr std::array<int, 5> SEGMENT_MAX = {2, 5, 8, 12, 30};

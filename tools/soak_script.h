@@ -33,6 +33,7 @@ struct GameSetup {
   size_t heapBytes = 0;  // 0: the program's default
   bool noMouse = false;
   bool sanitized = false;
+  std::string clock;  // the time of day it starts at, HH:MM:SS.hh
 };
 
 struct GamePlan {
