@@ -13,6 +13,7 @@ void Figures::Add(const GameResult& game) {
   failures += game.findings.empty() ? 0 : 1;
   sanitized += plan.setup.sanitized ? 1 : 0;
   noMouse += plan.setup.noMouse ? 1 : 0;
+  readOnlyData += plan.setup.readOnlyData ? 1 : 0;
   heaps[plan.setup.heapBytes] += 1;
   commands += plan.commandCount;
   for (const auto& [verb, n] : plan.commands) verbs[verb] += n;
@@ -64,7 +65,8 @@ std::string Figures::Report(double wallSeconds, int jobs) const {
     r +=
         " " + (heap == 0 ? std::string("default") : std::to_string(heap)) + " " + std::to_string(n);
   }
-  std::snprintf(line, sizeof line, "; sanitizer build %d, no mouse %d\n", sanitized, noMouse);
+  std::snprintf(line, sizeof line, "; sanitizer build %d, no mouse %d, read-only data %d\n",
+                sanitized, noMouse, readOnlyData);
   r += line;
   std::snprintf(line, sizeof line,
                 "months closed %ld (%.1f a game); 50th month closed %d; report shown %d (early end "

@@ -16,6 +16,7 @@ struct Figures {
   int failures = 0;
   int sanitized = 0;
   int noMouse = 0;
+  int readOnlyData = 0;
   std::map<size_t, int> heaps;  // games by heap (0: default)
   long commands = 0;
   std::map<std::string, long> verbs;

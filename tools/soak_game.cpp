@@ -1,6 +1,7 @@
 #include "tools/soak_game.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +27,13 @@ constexpr const char* ERR_FILE = "stderr.txt";
 constexpr const char* FINDINGS_FILE = "findings.txt";
 constexpr const char* REPLAY_FILE = "replay.sh";
 constexpr int EXIT_SIGNALLED = 128;
+// Whom a game with read-only data runs as when the soak runs as root, for
+// whom no directory is read-only.
+constexpr uid_t NOBODY = 65534;
+constexpr const char* AS_NOBODY = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+constexpr fs::perms READ_ONLY_DIRECTORY = fs::perms::owner_read | fs::perms::owner_exec |
+                                          fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec;
 
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -77,8 +85,10 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 // Runs the program in `dir` with its output in files there; the exit code,
 // or 128 + the signal that ended it.
+// As nobody when `unprivileged` and the soak runs as root.
 int Run(std::vector<std::string> args, std::vector<std::string> env, const fs::path& dir,
-        const Programs& programs, bool& timedOut) {
+        bool unprivileged, const Programs& programs, bool& timedOut) {
+  const bool asNobody = unprivileged && geteuid() == 0;
   std::vector<char*> argv = Pointers(args);
   std::vector<char*> envp = Pointers(env);
   const std::string dirName = dir.string();
@@ -100,6 +110,9 @@ int Run(std::vector<std::string> args, std::vector<std::string> env, const fs::p
     dup2(in, 0);
     dup2(o, 1);
     dup2(e, 2);
+    if (asNobody && (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) {
+      _exit(126);
+    }
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -141,6 +154,16 @@ Worker::Worker(const fs::path& root, const fs::path& data)
   fs::create_directories(tmp_);
   fs::create_directories(game_);
   fs::create_directories(data_);
+  // What a game run as nobody writes to (see Run).
+  if (geteuid() == 0) {
+    for (const fs::path& dir : {root_, tmp_, game_}) {
+      fs::permissions(dir, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    }
+    if (chown(tmp_.c_str(), NOBODY, NOBODY) != 0 || chown(game_.c_str(), NOBODY, NOBODY) != 0) {
+      throw fs::filesystem_error("cannot hand to nobody", game_,
+                                 std::error_code(errno, std::generic_category()));
+    }
+  }
   for (const fs::directory_entry& e : fs::directory_iterator(data)) {
     if (!e.is_regular_file()) continue;
     fs::copy_file(e.path(), data_ / e.path().filename(), fs::copy_options::overwrite_existing);
@@ -160,12 +183,14 @@ GameResult PlayGame(Worker& worker, const Programs& programs, uint64_t seed,
   WriteText(worker.game() / SCRIPT_FILE, plan.script);
 
   const bool sanitized = plan.setup.sanitized && !programs.sanitizedHeadless.empty();
+  if (plan.setup.readOnlyData) fs::permissions(worker.data(), READ_ONLY_DIRECTORY, ec);
   const auto start = std::chrono::steady_clock::now();
   RunOutcome& run = result.run;
   run.exitStatus = Run(
       Arguments(plan, sanitized ? programs.sanitizedHeadless : programs.headless, worker.data()),
-      Environment(worker.tmp()), worker.game(), programs, run.timedOut);
+      Environment(worker.tmp()), worker.game(), plan.setup.readOnlyData, programs, run.timedOut);
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  fs::permissions(worker.data(), fs::perms::owner_all, fs::perm_options::add, ec);
   run.errorOutput = ReadText(worker.game() / ERR_FILE);
   if (programs.stop != nullptr && programs.stop->load()) {
     result.stopped = true;
@@ -214,16 +239,29 @@ fs::path KeepGame(const GameResult& result, const Worker& worker, const Programs
   for (const std::string& f : result.findings) findings += f + "\n";
   WriteText(dir / FINDINGS_FILE, findings);
   const bool sanitized = result.plan.setup.sanitized && !programs.sanitizedHeadless.empty();
+  const fs::path data = fs::absolute(programs.data);
+  const bool readOnly = result.plan.setup.readOnlyData;
   std::string line;
   for (const std::string& a : Arguments(
            result.plan, fs::absolute(sanitized ? programs.sanitizedHeadless : programs.headless),
-           fs::absolute(programs.data))) {
-    line += (line.empty() ? "" : " ") + ("'" + a + "'");
+           readOnly ? fs::path("DATA") : data)) {
+    line += (line.empty() ? "" : " ") + (a == "DATA" ? "\"$data\"" : "'" + a + "'");
   }
-  WriteText(dir / REPLAY_FILE, "#!/bin/sh\n# Soak game " + std::to_string(result.plan.seed) +
-                                   " again, on the build's data: the same script, the same dumps.\n"
-                                   "cd \"$(dirname \"$0\")\" && exec " +
-                                   line + "\n");
+  std::string replay = "#!/bin/sh\n# Soak game " + std::to_string(result.plan.seed) +
+                       " again: the same script, the same dumps.\n"
+                       "cd \"$(dirname \"$0\")\" || exit 2\n";
+  if (readOnly) {
+    // As in the soak: a copy of the data in a directory the game cannot
+    // write (as root: played as nobody), so that its temporary files go to
+    // $TMPDIR.
+    replay += std::string("as=\nif [ \"$(id -u)\" = 0 ]; then as='") + AS_NOBODY + "'; chown -R " +
+              std::to_string(NOBODY) + " . || exit 2; fi\n" + "data=$(mktemp -d) || exit 2\ncp '" +
+              data.string() + "'/* \"$data\" && chmod 555 \"$data\" || exit 2\n$as " + line +
+              "\nstatus=$?\nchmod 755 \"$data\" && rm -rf \"$data\"\nexit $status\n";
+  } else {
+    replay += "exec " + line + "\n";
+  }
+  WriteText(dir / REPLAY_FILE, replay);
   fs::permissions(dir / REPLAY_FILE, fs::perms::owner_exec | fs::perms::group_exec,
                   fs::perm_options::add, ec);
   return dir;

@@ -152,6 +152,7 @@ std::string Describe(const soak::GamePlan& plan) {
   std::string s = "seed " + std::to_string(plan.seed) + " (heap " +
                   (plan.setup.heapBytes ? std::to_string(plan.setup.heapBytes) : "default");
   if (plan.setup.noMouse) s += ", no mouse";
+  if (plan.setup.readOnlyData) s += ", read-only data";
   if (plan.setup.sanitized) s += ", sanitizer build";
   if (plan.earlyEnd >= 0) s += ", ends in month " + std::to_string(plan.earlyEnd);
   return s + ")";
@@ -190,6 +191,8 @@ int main(int argc, char** argv) {
     std::perror("bourse-soak: a scratch directory");
     return 2;
   }
+  // Games with read-only data may run as another user (soak_game.cpp).
+  fs::permissions(root, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
 
   std::atomic<int> next = 0;
   std::mutex lock;

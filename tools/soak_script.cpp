@@ -72,6 +72,11 @@ std::string ClockOf(uint64_t seed) {
   return text;
 }
 
+// One game in eight, drawn from the seed apart from the script's own draws.
+bool ReadOnlyDataOf(uint64_t seed) {
+  return (seed * 0xD1B54A32D192ED03ull >> 40) % 8 == 0;
+}
+
 class Player {
  public:
   Player(uint64_t seed, const PlanOptions& options) : rng_(seed) {
@@ -80,6 +85,7 @@ class Player {
     plan_.setup.noMouse = rng_.Percent(10);
     plan_.setup.sanitized = rng_.Percent(options.sanitizedPercent);
     plan_.setup.clock = ClockOf(seed);
+    plan_.setup.readOnlyData = ReadOnlyDataOf(seed);
     mouse_ = !plan_.setup.noMouse;
     plan_.earlyEnd = rng_.Percent(25) ? rng_.Below(game::GAME_LENGTH) : -1;
     static constexpr std::array<int, 5> SEGMENT_MAX = {2, 5, 8, 12, 30};

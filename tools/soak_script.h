@@ -33,6 +33,9 @@ struct GameSetup {
   size_t heapBytes = 0;  // 0: the program's default
   bool noMouse = false;
   bool sanitized = false;
+  // The data directory not writable, so that the temporary files go to
+  // $TMPDIR.
+  bool readOnlyData = false;
   std::string clock;  // the time of day it starts at, HH:MM:SS.hh
 };
 
