@@ -97,11 +97,12 @@ int Run(std::vector<std::string> args, std::vector<std::string> env, const fs::p
   const pid_t pid = fork();
   if (pid < 0) return -1;
   if (pid == 0) {
-    // Only async-signal-safe calls between fork and exec; the soak's own
-    // blocked stop signals are the program's to take.
+    // Only async-signal-safe calls between fork and exec; the stop signals
+    // the soak blocks and the SIGPIPE it ignores go back to their defaults.
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    signal(SIGPIPE, SIG_DFL);
     if (chdir(dirName.c_str()) != 0) _exit(126);
     const int in = open("/dev/null", O_RDONLY);
     const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
   sigemptyset(&stops);
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops, sig);
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
   std::atomic<bool> stop = false, finished = false;
   std::atomic<int> stopSignal = 0;
   o.programs.stop = &stop;
@@ -227,7 +229,12 @@ int main(int argc, char** argv) {
         std::printf("%d/%d games, %d failed, %.0f s\n", figures.games, o.games, figures.failures,
                     spent.count());
       }
-      std::fflush(stdout);
+      // A reader gone (`| head`) stops the soak as a signal would, so that
+      // the scratch goes too.
+      if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        stopSignal = SIGPIPE;
+        stop = true;
+      }
     }
   };
   std::vector<std::thread> threads;
