@@ -13,12 +13,25 @@ fs::path ExecutableDirectory() {
   return exe.parent_path();
 }
 
-fs::path FindDataDirectory(const fs::path& base, const std::vector<std::string>& places) {
-  if (base.empty()) return {};
+std::vector<fs::path> PlacesBeside(const fs::path& base, const std::vector<std::string>& places) {
+  std::vector<fs::path> found;
+  if (base.empty()) return found;
   for (const std::string& place : places) {
     std::error_code ec;
     const fs::path dir = fs::weakly_canonical(base / place, ec);
-    if (!ec && fs::is_directory(dir, ec)) return dir;
+    found.push_back(ec ? (base / place).lexically_normal() : dir);
+  }
+  return found;
+}
+
+bool HoldsFile(const fs::path& dir, std::string_view name) {
+  std::error_code ec;
+  return fs::is_regular_file(dir / name, ec);
+}
+
+fs::path FindDataDirectory(const std::vector<fs::path>& places, std::string_view marker) {
+  for (const fs::path& place : places) {
+    if (HoldsFile(place, marker)) return place;
   }
   return {};
 }

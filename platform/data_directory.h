@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pc {
@@ -12,9 +13,16 @@ namespace pc {
 // where the system does not tell.
 std::filesystem::path ExecutableDirectory();
 
-// The first of `places` (each relative to `base`) that is a directory, as an
-// absolute path without "." or ".."; empty when none is, or `base` is empty.
-std::filesystem::path FindDataDirectory(const std::filesystem::path& base,
-                                        const std::vector<std::string>& places);
+// Each of `places` relative to `base`, as an absolute path without "." or
+// ".."; none when `base` is empty.
+std::vector<std::filesystem::path> PlacesBeside(const std::filesystem::path& base,
+                                                const std::vector<std::string>& places);
+
+// Whether `dir` holds a regular file named `name`.
+bool HoldsFile(const std::filesystem::path& dir, std::string_view name);
+
+// The first of `places` that holds the file `marker`; empty when none does.
+std::filesystem::path FindDataDirectory(const std::vector<std::filesystem::path>& places,
+                                        std::string_view marker);
 
 }  // namespace pc

@@ -1,6 +1,6 @@
-// bourse: the game in a desktop window, run in the current directory when it
-// holds the game's data, else in the data directory of its installation (or
-// build), else in the current directory all the same.
+// bourse: the game in a desktop window, run in its data directory (see
+// shell/game_data.h for where it looks). Where it finds no data it says so
+// before any window opens.
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,18 +8,37 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "platform/host/host_api.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/system.h"
+#include "shell/desktop_options.h"
 #include "shell/game_data.h"
 #include "shell/run_on_host.h"
 
-int main() {
-  if (const std::filesystem::path data =
-          shell::CurrentDirectoryHoldsGameData() ? std::filesystem::path() : shell::FindGameData();
-      !data.empty() && chdir(data.c_str()) != 0) {
-    std::fprintf(stderr, "bourse: cannot enter the data directory %s: %s\n", data.c_str(),
+int main(int argc, char** argv) {
+  const shell::DesktopArgs args = shell::ParseDesktopArgs(argc, argv);
+  switch (args.outcome) {
+    case shell::DesktopArgsOutcome::Help:
+      std::fputs(shell::DesktopHelpText(shell::GameDataPlaces(true)).c_str(), stdout);
+      return 0;
+    case shell::DesktopArgsOutcome::Version:
+      std::puts("bourse " BOURSE_VERSION);
+      return 0;
+    case shell::DesktopArgsOutcome::UsageError:
+      std::fprintf(stderr, "bourse: %s\nTry 'bourse --help'.\n", args.message.c_str());
+      return shell::DESKTOP_EXIT_USAGE;
+    case shell::DesktopArgsOutcome::Run:
+      break;
+  }
+  const shell::GameDataSearch data = shell::FindGameData(args.dataDir, true);
+  if (const std::string problem = shell::GameDataProblem(data); !problem.empty()) {
+    std::fprintf(stderr, "bourse: %s\n", problem.c_str());
+    return pc::EXIT_FATAL;
+  }
+  if (chdir(data.directory.c_str()) != 0) {
+    std::fprintf(stderr, "bourse: cannot enter the data directory %s: %s\n", data.directory.c_str(),
                  std::strerror(errno));
     return pc::EXIT_FATAL;
   }

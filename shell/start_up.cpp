@@ -27,7 +27,6 @@ namespace shell {
 namespace {
 
 constexpr char TITLE_PICTURE[] = "birdga.pic";
-constexpr char EXCHANGE_PICTURE[] = "exch.pic";
 constexpr const char* WAIT_TITLE = "title";
 
 void ShowTitle() {

@@ -4,6 +4,9 @@
 
 namespace shell {
 
+// The exchange board's picture, which every set of the game's data holds.
+inline constexpr char EXCHANGE_PICTURE[] = "exch.pic";
+
 void StartUp();
 
 }  // namespace shell

@@ -1,5 +1,5 @@
-// Finding the data directory next to the executable: the installed tree's
-// place first, then the build tree's, whichever exists.
+// Finding the data directory next to the executable: the first place that
+// holds the data's marker file.
 #include "platform/data_directory.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> PLACES = {"../share/bourse", "data"};
+const std::vector<std::string> PLACES = {"data", "../share/bourse"};
+constexpr char MARKER[] = "exch.pic";
 
 class DataDirectory : public ::testing::Test {
  protected:
@@ -27,22 +28,28 @@ class DataDirectory : public ::testing::Test {
   fs::path root_;
 };
 
-TEST_F(DataDirectory, FirstPlaceThatIsADirectory) {
+TEST_F(DataDirectory, PlacesBesideAreAbsoluteAndClean) {
   const fs::path bin = root_ / "bin";
-  EXPECT_EQ(pc::FindDataDirectory(bin, PLACES), fs::path()) << "neither place exists";
+  EXPECT_EQ(pc::PlacesBeside(bin, PLACES),
+            (std::vector<fs::path>{bin / "data", root_ / "share/bourse"}));
+  EXPECT_EQ(pc::PlacesBeside(fs::path(), PLACES), std::vector<fs::path>());
+}
 
-  fs::create_directories(bin / "data");  // a build tree
-  EXPECT_EQ(pc::FindDataDirectory(bin, PLACES), bin / "data");
+TEST_F(DataDirectory, FirstPlaceThatHoldsTheMarker) {
+  const fs::path bin = root_ / "bin";
+  const std::vector<fs::path> places = pc::PlacesBeside(bin, PLACES);
+  EXPECT_EQ(pc::FindDataDirectory(places, MARKER), fs::path()) << "neither place exists";
 
-  fs::create_directories(root_ / "share");
-  std::ofstream(root_ / "share/bourse") << "not a directory";
-  EXPECT_EQ(pc::FindDataDirectory(bin, PLACES), bin / "data");
+  fs::create_directories(bin / "data");  // a build tree whose data is not built yet
+  fs::create_directories(root_ / "share/bourse" / MARKER);  // not a file
+  EXPECT_EQ(pc::FindDataDirectory(places, MARKER), fs::path());
 
-  fs::remove(root_ / "share/bourse");
-  fs::create_directories(root_ / "share/bourse");  // an installed tree wins
-  EXPECT_EQ(pc::FindDataDirectory(bin, PLACES), root_ / "share/bourse");
+  fs::remove(root_ / "share/bourse" / MARKER);
+  std::ofstream(root_ / "share/bourse" / MARKER) << "picture";  // an installed tree
+  EXPECT_EQ(pc::FindDataDirectory(places, MARKER), root_ / "share/bourse");
 
-  EXPECT_EQ(pc::FindDataDirectory(fs::path(), PLACES), fs::path());
+  std::ofstream(bin / "data" / MARKER) << "picture";  // the build's comes first
+  EXPECT_EQ(pc::FindDataDirectory(places, MARKER), bin / "data");
 }
 
 TEST(ExecutableDirectory, IsWhereThisTestProgramIs) {

@@ -1,0 +1,66 @@
+#include "shell/game_data.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/data_directory.h"
+#include "shell/start_up.h"
+
+namespace shell {
+
+namespace fs = std::filesystem;
+
+bool HoldsGameData(const fs::path& dir) {
+  return pc::HoldsFile(dir, EXCHANGE_PICTURE);
+}
+
+std::vector<fs::path> GameDataPlaces(bool currentDirectoryFirst) {
+  std::vector<fs::path> places;
+  std::error_code ec;
+  if (currentDirectoryFirst) places.push_back(fs::current_path(ec));
+  if (ec) places.clear();
+  for (const fs::path& place :
+       pc::PlacesBeside(pc::ExecutableDirectory(), {BOURSE_BUILD_DATA, BOURSE_INSTALLED_DATA})) {
+    places.push_back(place);
+  }
+  return places;
+}
+
+GameDataSearch FindGameData(std::string_view option, bool currentDirectoryFirst) {
+  GameDataSearch search;
+  const char* variable = std::getenv(DATA_VARIABLE);
+  if (!option.empty()) {
+    search.choice = DataChoice::Option;
+    search.directory = option;
+  } else if (variable && *variable) {
+    search.choice = DataChoice::Variable;
+    search.directory = variable;
+  } else {
+    search.looked = GameDataPlaces(currentDirectoryFirst);
+    search.directory = pc::FindDataDirectory(search.looked, EXCHANGE_PICTURE);
+  }
+  return search;
+}
+
+std::string GameDataProblem(const GameDataSearch& search) {
+  const std::string missing = std::string("no game data (") + EXCHANGE_PICTURE + ") in ";
+  switch (search.choice) {
+    case DataChoice::Option:
+      if (HoldsGameData(search.directory)) return {};
+      return missing + search.directory.string() + ", the directory --data names";
+    case DataChoice::Variable:
+      if (HoldsGameData(search.directory)) return {};
+      return missing + search.directory.string() + ", the directory " + DATA_VARIABLE + " names";
+    case DataChoice::Search:
+      break;
+  }
+  if (!search.directory.empty()) return {};
+  std::string places;
+  for (const fs::path& place : search.looked) {
+    places += (places.empty() ? "" : ", ") + place.string();
+  }
+  if (places.empty()) places = "no place (the program's own directory is unknown)";
+  return missing + places + "; name the directory with --data DIR or " + DATA_VARIABLE;
+}
+
+}  // namespace shell
