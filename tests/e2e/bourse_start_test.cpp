@@ -1,6 +1,6 @@
 // How the real bourse starts before its window: the command line, and where
 // it finds its data from wherever it is started. A run that finds its data
-// is seen playing in that directory (SDL's offscreen driver, ended by
+// is seen playing in that directory (SDL's dummy driver, ended by
 // SIGTERM); a run that must not open a window has no display to open one
 // on, so that a window attempted would show as the SDL host's own error.
 #include <gtest/gtest.h>
@@ -131,10 +131,10 @@ std::string CurrentDirectoryOf(pid_t pid) {
   return fs::read_symlink("/proc/" + std::to_string(pid) + "/cwd", ec).string();
 }
 
-// A run on SDL's offscreen driver that must settle in `expected` and play
+// A run on SDL's dummy driver that must settle in `expected` and play
 // there until SIGTERM ends it as the game's own exit does.
 void ExpectPlaysIn(Launch run, const fs::path& expected, const Scratch& scratch) {
-  run.env.push_back("SDL_VIDEODRIVER=offscreen");
+  run.env.push_back("SDL_VIDEODRIVER=dummy");
   const fs::path out = scratch.dir() / "out.txt", err = scratch.dir() / "err.txt";
   const pid_t pid = Start(run, out, err);
   std::string cwd;
