@@ -17,8 +17,10 @@ bool HoldsGameData(const fs::path& dir) {
 std::vector<fs::path> GameDataPlaces(bool currentDirectoryFirst) {
   std::vector<fs::path> places;
   std::error_code ec;
-  if (currentDirectoryFirst) places.push_back(fs::current_path(ec));
-  if (ec) places.clear();
+  if (currentDirectoryFirst) {
+    const fs::path here = fs::current_path(ec);
+    if (!ec) places.push_back(here);
+  }
   for (const fs::path& place :
        pc::PlacesBeside(pc::ExecutableDirectory(), {BOURSE_BUILD_DATA, BOURSE_INSTALLED_DATA})) {
     places.push_back(place);
@@ -59,8 +61,9 @@ std::string GameDataProblem(const GameDataSearch& search) {
   for (const fs::path& place : search.looked) {
     places += (places.empty() ? "" : ", ") + place.string();
   }
-  if (places.empty()) places = "no place (the program's own directory is unknown)";
-  return missing + places + "; name the directory with --data DIR or " + DATA_VARIABLE;
+  const std::string hint = std::string("; name the directory with --data DIR or ") + DATA_VARIABLE;
+  if (places.empty()) return "no game data found: no place to look is known" + hint;
+  return missing + places + hint;
 }
 
 }  // namespace shell
