@@ -136,6 +136,16 @@ bool TemporaryFileInUse(const fs::path& dir) {
   return false;
 }
 
+// A scratch directory holding a copy of the build's data, for a game that
+// must leave nothing behind in it.
+fs::path DataCopy() {
+  const fs::path dir =
+      fs::temp_directory_path() / ("bourse-e2e-" + std::to_string(std::random_device{}()));
+  fs::create_directories(dir);
+  fs::copy(BOURSE_DATA_DIR, dir, fs::copy_options::recursive);
+  return dir;
+}
+
 // The game started in its own copy of the data, past the title, with every
 // kind of window the board opens over one another until the heap left sends
 // a background to a file.
@@ -143,9 +153,7 @@ class GameWindows : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!x_.ok()) GTEST_SKIP() << "Xvfb did not start";
-    dir_ = fs::temp_directory_path() / ("bourse-e2e-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-    fs::copy(BOURSE_DATA_DIR, dir_, fs::copy_options::recursive);
+    dir_ = DataCopy();
     program_ = x_.Launch(fs::path(BOURSE_BINARY_DIR) / "bourse", dir_);
     window_ = x_.WaitForWindow(20);
     ASSERT_NE(window_, 0u) << "no window appeared";
@@ -218,9 +226,7 @@ class CompanyList : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!x_.ok()) GTEST_SKIP() << "Xvfb did not start";
-    dir_ = fs::temp_directory_path() / ("bourse-e2e-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-    fs::copy(BOURSE_DATA_DIR, dir_, fs::copy_options::recursive);
+    dir_ = DataCopy();
     x_.Launch(fs::path(BOURSE_BINARY_DIR) / "bourse", dir_);
     window_ = x_.WaitForWindow(20);
     ASSERT_NE(window_, 0u) << "no window appeared";
