@@ -18,10 +18,13 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/scratch.h"
+
 namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::Scratch;
 
 const fs::path BUILT_PROGRAM = fs::path(BOURSE_BINARY_DIR) / "bourse";
 
@@ -31,39 +34,6 @@ std::string ReadText(const fs::path& path) {
   s << in.rdbuf();
   return s.str();
 }
-
-// A scratch directory, removed at the end.
-class Scratch {
- public:
-  Scratch()
-      : dir_(fs::temp_directory_path() /
-             ("bourse-start-" + std::to_string(std::random_device{}()))) {
-    fs::create_directories(dir_);
-    dir_ = fs::canonical(dir_);
-  }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-
-  // `name` made as a directory.
-  fs::path Dir(const std::string& name) const {
-    fs::create_directories(dir_ / name);
-    return dir_ / name;
-  }
-  // A copy of the build's data files in `name`.
-  fs::path DataCopy(const std::string& name) const {
-    fs::create_directories((dir_ / name).parent_path());
-    fs::copy(BOURSE_DATA_DIR, dir_ / name, fs::copy_options::recursive);
-    return dir_ / name;
-  }
-  const fs::path& dir() const { return dir_; }
-
- private:
-  fs::path dir_;
-};
 
 // What a run's environment has besides the test's own: the variables set
 // ("NAME=value") and, in every run, no BOURSE_DATA unless set here.

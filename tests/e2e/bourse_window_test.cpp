@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/scratch.h"
 #include "tests/e2e/x_session.h"
 
 namespace e2e {
@@ -88,9 +89,8 @@ std::vector<std::string> LeftOver(const fs::path& dir) {
 void TitleKeyBoardAndClose(const fs::path& program, const fs::path& data) {
   XSession x;
   if (!x.ok()) GTEST_SKIP() << "Xvfb did not start";
-  const fs::path dir =
-      fs::temp_directory_path() / ("bourse-e2e-" + std::to_string(std::random_device{}()));
-  fs::create_directories(dir);
+  const e2e::Scratch scratch;
+  const fs::path dir = scratch.Dir("play");
 
   x.Launch(program, dir);
   const Window w = x.WaitForWindow(20);
@@ -111,7 +111,6 @@ void TitleKeyBoardAndClose(const fs::path& program, const fs::path& data) {
   EXPECT_EQ(x.WaitForExit(20), 0);
   EXPECT_EQ(LeftOver(data), std::vector<std::string>{});
   EXPECT_EQ(LeftOver(dir), std::vector<std::string>{});
-  fs::remove_all(dir);
 }
 
 TEST(BourseWindow, TitleKeyBoardAndClose) {
@@ -119,13 +118,12 @@ TEST(BourseWindow, TitleKeyBoardAndClose) {
 }
 
 TEST(BourseWindow, InstalledGameFindsItsData) {
-  const fs::path prefix =
-      fs::temp_directory_path() / ("bourse-e2e-prefix-" + std::to_string(std::random_device{}()));
+  const e2e::Scratch scratch;
+  const fs::path prefix = scratch.Dir("prefix");
   const std::string install = std::string("'") + CMAKE_COMMAND + "' --install '" +
                               BOURSE_BINARY_DIR + "' --prefix '" + prefix.string() + "' >/dev/null";
   ASSERT_EQ(std::system(install.c_str()), 0) << install;
   TitleKeyBoardAndClose(prefix / "bin/bourse", prefix / "share/bourse");
-  fs::remove_all(prefix);
 }
 
 bool TemporaryFileInUse(const fs::path& dir) {
