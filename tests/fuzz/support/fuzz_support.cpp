@@ -65,4 +65,10 @@ void Require(bool holds, const char* what) {
   std::abort();
 }
 
+std::string AllCodes() {
+  std::string codes(256, '\0');
+  for (int c = 0; c < 256; ++c) codes[c] = static_cast<char>(c);
+  return codes;
+}
+
 }  // namespace fuzz

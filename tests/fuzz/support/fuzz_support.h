@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/system.h"
@@ -37,5 +38,8 @@ int RunAsProgram(Step step) {
 // A property that must hold; a failure prints `what` and aborts, which the
 // fuzzer reports as a crash and keeps the input of.
 void Require(bool holds, const char* what);
+
+// The 256 byte codes in order, for a font target to draw every glyph.
+std::string AllCodes();
 
 }  // namespace fuzz

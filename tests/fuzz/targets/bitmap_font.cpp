@@ -10,18 +10,8 @@
 #include "tests/fuzz/support/fuzz_support.h"
 #include "text/adapter_reset.h"
 
-namespace {
-
-std::string AllCodes() {
-  std::string codes(256, '\0');
-  for (int c = 0; c < 256; ++c) codes[c] = static_cast<char>(c);
-  return codes;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string codes = AllCodes();
+  static const std::string codes = fuzz::AllCodes();
   fuzz::EnterScratchDir();
   fuzz::WriteInput(text::FONT_FILE_NAME, data, size);
   pc::ResetMachine();

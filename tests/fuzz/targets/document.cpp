@@ -4,22 +4,14 @@
 // the window closed with Esc; then a position past the last topic.
 #include <vector>
 
-#include "platform/graph.h"
 #include "platform/keyboard_flags.h"
 #include "platform/machine_reset.h"
 #include "resources/messages.h"
-#include "resources/palettes.h"
-#include "resources/upper_glyphs.h"
-#include "shell/document_browser.h"
 #include "shell/program_reset.h"
 #include "tests/fuzz/support/fuzz_support.h"
+#include "tests/fuzz/support/help_window.h"
 #include "tests/fuzz/support/key_host.h"
 #include "text/bitmap_font.h"
-#include "windows/window_activate.h"
-#include "windows/window_manager.h"
-#include "windows/window_save.h"
-#include "windows/window_stack.h"
-#include "windows/window_table.h"
 
 namespace {
 
@@ -65,12 +57,7 @@ void Browse(fuzz::KeyHost& host, uint16_t position) {
              {PcKey::F1, pc::KBD_ALT},
              {PcKey::F1, pc::KBD_ALT},
              {PcKey::Esc}});
-  win::ActivateWindow(win::WIN_HELP);
-  uint8_t status = 0;
-  win::SaveWindowBackground(win::WIN_HELP, status);
-  shell::Browser().documentName = DOCUMENT;
-  shell::BrowseDocument(position);
-  win::Pop(win::Windows().stack);
+  fuzz::BrowseInHelpWindow(DOCUMENT, position);
 }
 
 }  // namespace
@@ -92,11 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint16_t> positions = PositionsWithText(data, size);
   const uint16_t count = size >= 2 ? static_cast<uint16_t>(Little(data, 2)) : 0;
   fuzz::RunAsProgram([&] {
-    pc::InitGraph();
-    pc::SetGamePalette();
-    pc::InstallUpperGlyphs();
-    text::FontLoad(text::FONT_FILE_NAME);
-    win::SetUpWindowTable();
+    fuzz::StartWindows();
     for (uint16_t position : positions) Browse(host, position);
     Browse(host, static_cast<uint16_t>(count + 1));  // past the last: ends the program
   });

@@ -9,17 +9,12 @@
 #include "platform/graph.h"
 #include "platform/machine_reset.h"
 #include "resources/messages.h"
-#include "resources/palettes.h"
-#include "resources/upper_glyphs.h"
-#include "shell/document_browser.h"
 #include "shell/program_reset.h"
 #include "tests/fuzz/support/fuzz_support.h"
+#include "tests/fuzz/support/help_window.h"
 #include "tests/fuzz/support/key_host.h"
 #include "text/bitmap_font.h"
-#include "windows/window_activate.h"
 #include "windows/window_manager.h"
-#include "windows/window_save.h"
-#include "windows/window_stack.h"
 #include "windows/window_table.h"
 
 namespace {
@@ -54,12 +49,7 @@ PictureTopic FindPictureTopic() {
 void Browse(fuzz::KeyHost& host, uint16_t position) {
   using pc::PcKey;
   host.Type({{PcKey::Down}, {PcKey::Up}, {PcKey::Tab}, {PcKey::Esc}});
-  win::ActivateWindow(win::WIN_HELP);
-  uint8_t status = 0;
-  win::SaveWindowBackground(win::WIN_HELP, status);
-  shell::Browser().documentName = DOCUMENT;
-  shell::BrowseDocument(position);
-  win::Pop(win::Windows().stack);
+  fuzz::BrowseInHelpWindow(DOCUMENT, position);
 }
 
 }  // namespace
@@ -78,11 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   shell::ResetProgram();
   fuzz::HostInForce inForce(host);
   fuzz::RunAsProgram([] {
-    pc::InitGraph();
-    pc::SetGamePalette();
-    pc::InstallUpperGlyphs();
-    text::FontLoad(text::FONT_FILE_NAME);
-    win::SetUpWindowTable();
+    fuzz::StartWindows();
     Browse(host, topic.position);
     const pc::Rect r = win::Slot(win::WIN_HELP).rect;
     win::PlaceWindow(win::WIN_HELP, pc::SCREEN_WIDTH - 1 - (r.x2 - r.x1),

@@ -9,18 +9,8 @@
 #include "platform/machine_reset.h"
 #include "tests/fuzz/support/fuzz_support.h"
 
-namespace {
-
-std::string AllCodes() {
-  std::string codes(256, '\0');
-  for (int c = 0; c < 256; ++c) codes[c] = static_cast<char>(c);
-  return codes;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string codes = AllCodes();
+  static const std::string codes = fuzz::AllCodes();
   static const std::string month = pc::Cp866("сентябрь");
   fuzz::EnterScratchDir();
   fuzz::WriteInput(pc::STROKED_FONT_FILE_NAME, data, size);
