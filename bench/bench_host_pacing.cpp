@@ -24,10 +24,10 @@
 #include <string>
 #include <thread>
 
+#include "hosts/sdl/sdl_host.h"
 #include "platform/clock.h"
 #include "platform/graph.h"
-#include "platform/host/host_api.h"
-#include "platform/host/sdl/sdl_host.h"
+#include "platform/host_api.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
   std::string mode = argv[1];
   double seconds = argc > 2 ? std::atof(argv[2]) : 10;
   XInitThreads();
-  std::unique_ptr<pc::Host> host = pc::MakeSdlHost();
+  std::unique_ptr<pc::Host> host = host::MakeSdlHost();
   pc::SetHost(host.get());
   int code = 0;
   try {

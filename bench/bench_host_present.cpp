@@ -10,22 +10,22 @@
 #include <thread>
 #include <utility>
 
+#include "hosts/sdl/sdl_host.h"
 #include "platform/graph.h"
-#include "platform/host/host_api.h"
-#include "platform/host/sdl/sdl_host.h"
+#include "platform/host_api.h"
 #include "platform/mouse.h"
 
 namespace {
 
 void BM_PresentChangedFrame(benchmark::State& state) {
-  pc::SdlHostOptions options;
+  host::SdlHostOptions options;
   options.windowWidth = static_cast<int>(state.range(0));
   options.windowHeight = static_cast<int>(state.range(1));
   // One host, and one window, for every run of a size: a window closed
   // between runs would end the program. They live until the process ends.
   static auto* hosts = new std::map<std::pair<int, int>, std::unique_ptr<pc::Host>>;
   std::unique_ptr<pc::Host>& host = (*hosts)[{options.windowWidth, options.windowHeight}];
-  if (!host) host = pc::MakeSdlHost(options);
+  if (!host) host = host::MakeSdlHost(options);
   pc::SetHost(host.get());
   pc::MouseReset();
   pc::InitGraph();

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/host_calls.h"
 
 namespace pc {

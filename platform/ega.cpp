@@ -4,7 +4,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 
 namespace pc {
 namespace {

@@ -61,7 +61,7 @@ void SetMapMask(uint8_t mask);
 void SetReadMap(uint8_t plane);
 void SetWriteMode(uint8_t mode);
 
-// Viewers (tests, tools; the hosts' own are in platform/host/host_api.h): no
+// Viewers (tests, tools; the hosts' own are in platform/host_api.h): no
 // side effects on latches or registers.
 int PixelAt(int page, int x, int y);
 void RenderPage(int page, uint8_t* out);  // SCREEN_WIDTH * SCREEN_HEIGHT colour indices

@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/system.h"
 
 // GCC says __SANITIZE_ADDRESS__, clang __has_feature(address_sanitizer).

@@ -1,7 +1,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/host_calls.h"
 
 namespace pc {

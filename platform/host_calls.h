@@ -2,7 +2,7 @@
 // platform/: hosts and the program never call these.
 #pragma once
 
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 
 namespace pc {
 

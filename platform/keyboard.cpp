@@ -3,7 +3,7 @@
 #include <deque>
 #include <stdexcept>
 
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/host_calls.h"
 #include "platform/wait_point.h"
 

@@ -1,6 +1,6 @@
 // The BIOS keyboard as the program uses it: the buffer of (character, scan
 // code) pairs and the flag byte at 0040h:0017h. The hosts fill the buffer
-// through platform/host/host_api.h.
+// through platform/host_api.h.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "platform/ega.h"
 #include "platform/graph.h"
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/system.h"
 #include "platform/temp_directory.h"
 #include "platform/wait_point.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 
 namespace pc {
 namespace {

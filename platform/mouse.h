@@ -1,6 +1,6 @@
 // The mouse driver (interrupt 33h services), optional, as the program uses
 // it. The hosts move the pointer and the buttons through
-// platform/host/host_api.h.
+// platform/host_api.h.
 #pragma once
 
 #include <cstdint>

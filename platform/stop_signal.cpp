@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/temp_directory.h"
 
 namespace pc {

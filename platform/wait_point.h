@@ -1,6 +1,6 @@
 // Wait points: every polling loop of the program calls WaitPoint at the top
 // of each of its passes. Only there does the host take in input, present and
-// sleep (the contract is in platform/host/host_api.h), so between two wait
+// sleep (the contract is in platform/host_api.h), so between two wait
 // points the keyboard buffer and the mouse state hold still.
 #pragma once
 

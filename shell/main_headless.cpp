@@ -1,7 +1,7 @@
 // bourse-headless: the program on the scripted host, for tests, benchmarks
 // and bug reports. Its default data directory is BOURSE_DATA's, else the
 // one found beside it; --data, parsed by the runner, overrides both.
-#include "platform/host/headless/headless_run.h"
+#include "hosts/headless/headless_run.h"
 #include "shell/game_data.h"
 #include "shell/main_loop.h"
 #include "shell/state_dump.h"
@@ -9,5 +9,5 @@
 int main(int argc, char** argv) {
   const shell::GameDataSearch data = shell::FindGameData("", false);
   const std::string dir = data.directory.empty() ? "." : data.directory.string();
-  return pc::HeadlessMain(argc, argv, dir, shell::RunProgram, shell::DumpState);
+  return host::HeadlessMain(argc, argv, dir, shell::RunProgram, shell::DumpState);
 }

@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/host/host_api.h"
-#include "platform/host/sdl/sdl_host.h"
+#include "hosts/sdl/sdl_host.h"
+#include "platform/host_api.h"
 #include "platform/system.h"
 #include "shell/desktop_options.h"
 #include "shell/game_data.h"
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<pc::Host> host;
   try {
-    host = pc::MakeSdlHost();
+    host = host::MakeSdlHost();
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "bourse: %s\n", e.what());
     return pc::EXIT_FATAL;

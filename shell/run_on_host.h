@@ -2,7 +2,7 @@
 // whole run, and the program's exit turned into the exit code.
 #pragma once
 
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 
 namespace shell {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/host/headless/indexed_png.h"
-#include "platform/host/host_api.h"
+#include "hosts/headless/indexed_png.h"
+#include "platform/host_api.h"
 
 namespace tools {
 
@@ -20,7 +20,8 @@ bool WritePagePng(const std::string& path, int scale, bool fourThree, int width,
       out[size_t(y) * outWidth + x] = page[size_t(sy) * pc::SCREEN_WIDTH + size_t(x / scale)];
   }
   std::string error;
-  return pc::WriteIndexedPng(path, out.data(), outWidth, outHeight, pc::PaletteRgb().data(), error);
+  return host::WriteIndexedPng(path, out.data(), outWidth, outHeight, pc::PaletteRgb().data(),
+                               error);
 }
 
 }  // namespace tools

@@ -17,7 +17,7 @@
 #include "platform/cp866.h"
 #include "platform/ega.h"
 #include "platform/graph.h"
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/system.h"
 #include "resources/palettes.h"
 #include "resources/stroked_font.h"

@@ -20,7 +20,7 @@
 
 #include "platform/ega.h"
 #include "platform/graph.h"
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/system.h"
 #include "resources/palettes.h"
 #include "resources/picture.h"

@@ -5,7 +5,7 @@
 #include "graph_test_support.h"
 #include "platform/ega.h"
 #include "platform/graph.h"
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 
 namespace {
 

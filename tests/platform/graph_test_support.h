@@ -10,7 +10,7 @@
 
 #include "platform/ega.h"
 #include "platform/graph.h"
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/machine_reset.h"
 #include "services_fake_host.h"
 

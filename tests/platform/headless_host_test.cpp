@@ -1,4 +1,4 @@
-#include "platform/host/headless/headless_host.h"
+#include "hosts/headless/headless_host.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "hosts/headless/headless_run.h"
 #include "platform/clock.h"
 #include "platform/ega.h"
-#include "platform/host/headless/headless_run.h"
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
@@ -96,7 +96,7 @@ struct Fixture {
 // The pass at which the n-th key after the title is read, when every command
 // before it settled.
 std::string At(int n) {
-  return " at " + std::to_string(n * pc::HEADLESS_SETTLE_WAIT_POINTS);
+  return " at " + std::to_string(n * host::HEADLESS_SETTLE_WAIT_POINTS);
 }
 
 struct Outcome {
@@ -105,13 +105,13 @@ struct Outcome {
   size_t commandsDone = 0;
 };
 
-Outcome RunScript(const std::string& script, pc::HeadlessConfig config = {}) {
-  pc::Script parsed = pc::ParseScript(script);
+Outcome RunScript(const std::string& script, host::HeadlessConfig config = {}) {
+  host::Script parsed = host::ParseScript(script);
   EXPECT_FALSE(parsed.error) << parsed.error->message;
   pc::ClearKeyboard();
   pc::MouseSetPresent(true);
   pc::ClearExitHooks();
-  pc::HeadlessHost host(parsed.commands, std::move(config));
+  host::HeadlessHost host(parsed.commands, std::move(config));
   pc::SetHost(&host);
   Fixture program;
   Outcome out;
@@ -186,12 +186,12 @@ TEST_F(Headless, ClicksNoQuerySawLeaveNoButtonDown) {
 
 TEST_F(Headless, AHeldButtonStaysDownUntilUpAndNeverHoldsTheScript) {
   Outcome out = RunScript("key x\nmove 5 6\ndown right\nup right\nkey z\n");
-  EXPECT_EQ(Held(out.log).size(), static_cast<size_t>(pc::HEADLESS_SETTLE_WAIT_POINTS));
+  EXPECT_EQ(Held(out.log).size(), static_cast<size_t>(host::HEADLESS_SETTLE_WAIT_POINTS));
   EXPECT_TRUE(Has(out.log, "key 122 flags 0" + At(4)));
 }
 
 TEST_F(Headless, TheClockMovesOnlyWithWaitAndDelay) {
-  pc::HeadlessConfig config;
+  host::HeadlessConfig config;
   config.clockStart = 12 * 360000;
   Outcome out = RunScript("key x\nkey t\nwait 1005\nkey t\nkey d\nkey t\n", config);
   std::vector<std::string> times;
@@ -275,7 +275,7 @@ std::string Slurp(const fs::path& path) {
 }
 
 TEST_F(Headless, ShotIsAnIndexedPictureOfTheVisiblePage) {
-  pc::HeadlessConfig config;
+  host::HeadlessConfig config;
   config.startDirectory = dir_.string();
   // 'c' is 99: colour 3 at byte column 0; 'a' is 97: colour 1 at column 1.
   Outcome out = RunScript(
@@ -301,7 +301,7 @@ TEST_F(Headless, ShotIsAnIndexedPictureOfTheVisiblePage) {
 }
 
 TEST_F(Headless, StateComesFromTheCallbackAndAFailedWriteEndsTheRun) {
-  pc::HeadlessConfig config;
+  host::HeadlessConfig config;
   config.startDirectory = dir_.string();
   config.state = [] { return "{\"clock\": " + std::to_string(pc::TimeOfDayHundredths()) + "}"; };
   RunScript("key x\nwait 20\nstate s.json\n", config);
@@ -310,7 +310,7 @@ TEST_F(Headless, StateComesFromTheCallbackAndAFailedWriteEndsTheRun) {
   testing::internal::CaptureStderr();
   Outcome out = RunScript("key x\nstate no/such/dir/s.json\nkey y\n", config);
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(out.code, pc::HEADLESS_EXIT_OUTPUT_FAILED);
+  EXPECT_EQ(out.code, host::HEADLESS_EXIT_OUTPUT_FAILED);
   EXPECT_NE(err.find("script line 2: cannot write"), std::string::npos) << err;
 }
 
@@ -323,12 +323,12 @@ TEST_F(Headless, RunnerReadsTheScriptHereAndRunsThere) {
   fs::path before = fs::current_path();
   fs::current_path(dir_);
 
-  pc::HeadlessOptions options;
+  host::HeadlessOptions options;
   options.dataDir = data.string();
   options.scriptPath = "run.txt";
   options.heapBytes = 100000;
   bool sawData = false;
-  int code = pc::RunHeadless(options, [&] {
+  int code = host::RunHeadless(options, [&] {
     sawData = fs::exists("marker.txt");
     Fixture().Run();
   });
@@ -340,7 +340,7 @@ TEST_F(Headless, RunnerReadsTheScriptHereAndRunsThere) {
   options.scriptPath = "bad.txt";
   testing::internal::CaptureStderr();
   bool ran = false;
-  code = pc::RunHeadless(options, [&] { ran = true; });
+  code = host::RunHeadless(options, [&] { ran = true; });
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, 2);
   EXPECT_FALSE(ran);
@@ -348,7 +348,7 @@ TEST_F(Headless, RunnerReadsTheScriptHereAndRunsThere) {
 
   options.scriptPath = "data";  // a directory reads as nothing, but is not an empty script
   testing::internal::CaptureStderr();
-  code = pc::RunHeadless(options, [&] { ran = true; });
+  code = host::RunHeadless(options, [&] { ran = true; });
   err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, 2);
   EXPECT_FALSE(ran);
@@ -356,7 +356,7 @@ TEST_F(Headless, RunnerReadsTheScriptHereAndRunsThere) {
 
   const char* argv[] = {"bourse-headless", "--help"};
   testing::internal::CaptureStdout();
-  EXPECT_EQ(pc::HeadlessMain(2, argv, "/d", [] {}), 0);
+  EXPECT_EQ(host::HeadlessMain(2, argv, "/d", [] {}), 0);
   EXPECT_NE(testing::internal::GetCapturedStdout().find("Usage: bourse-headless"),
             std::string::npos);
   fs::current_path(before);

@@ -1,23 +1,23 @@
-#include "platform/host/headless/headless_script.h"
+#include "hosts/headless/headless_script.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "platform/host/headless/headless_host.h"
-#include "platform/host/headless/headless_options.h"
-#include "platform/host/host_api.h"
+#include "hosts/headless/headless_host.h"
+#include "hosts/headless/headless_options.h"
+#include "platform/host_api.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 
 namespace {
 
-pc::ScriptCommand Only(const std::string& line) {
-  pc::Script s = pc::ParseScript(line);
+host::ScriptCommand Only(const std::string& line) {
+  host::Script s = host::ParseScript(line);
   EXPECT_FALSE(s.error) << line << ": " << s.error->message;
   EXPECT_EQ(s.commands.size(), 1u) << line;
-  return s.commands.empty() ? pc::ScriptCommand{} : s.commands[0];
+  return s.commands.empty() ? host::ScriptCommand{} : s.commands[0];
 }
 
 TEST(HeadlessScript, KeyNamesAndModifiersBecomeBufferEntries) {
@@ -41,8 +41,8 @@ TEST(HeadlessScript, KeyNamesAndModifiersBecomeBufferEntries) {
       {"  key   PgDn  ", 0, 81, 0},
   };
   for (const Case& c : cases) {
-    pc::ScriptCommand k = Only(c.line);
-    EXPECT_EQ(k.op, pc::ScriptOp::Key) << c.line;
+    host::ScriptCommand k = Only(c.line);
+    EXPECT_EQ(k.op, host::ScriptOp::Key) << c.line;
     EXPECT_EQ(k.character, c.character) << c.line;
     EXPECT_EQ(k.scanCode, c.scanCode) << c.line;
     EXPECT_EQ(k.shiftKeys, c.shiftKeys) << c.line;
@@ -50,7 +50,7 @@ TEST(HeadlessScript, KeyNamesAndModifiersBecomeBufferEntries) {
 }
 
 TEST(HeadlessScript, EveryCommandWithItsArguments) {
-  pc::Script s = pc::ParseScript(
+  host::Script s = host::ParseScript(
       "# a comment\n"
       "\n"
       "scrolllock on\r\n"
@@ -65,22 +65,22 @@ TEST(HeadlessScript, EveryCommandWithItsArguments) {
       "text Да a\n");
   ASSERT_FALSE(s.error) << s.error->message;
   ASSERT_EQ(s.commands.size(), 12u);
-  EXPECT_EQ(s.commands[0].op, pc::ScriptOp::ScrollLock);
+  EXPECT_EQ(s.commands[0].op, host::ScriptOp::ScrollLock);
   EXPECT_TRUE(s.commands[0].on);
   EXPECT_EQ(s.commands[0].line, 3);
   EXPECT_EQ(s.commands[1].x, 639);
   EXPECT_EQ(s.commands[1].y, 349);
-  EXPECT_EQ(s.commands[2].op, pc::ScriptOp::Down);
+  EXPECT_EQ(s.commands[2].op, host::ScriptOp::Down);
   EXPECT_EQ(s.commands[2].button, pc::MOUSE_LEFT);
-  EXPECT_EQ(s.commands[3].op, pc::ScriptOp::Up);
+  EXPECT_EQ(s.commands[3].op, host::ScriptOp::Up);
   EXPECT_EQ(s.commands[3].button, pc::MOUSE_RIGHT);
-  EXPECT_EQ(s.commands[4].op, pc::ScriptOp::Click);
+  EXPECT_EQ(s.commands[4].op, host::ScriptOp::Click);
   EXPECT_EQ(s.commands[4].button, pc::MOUSE_RIGHT);
   EXPECT_EQ(s.commands[4].y, 20);
   EXPECT_EQ(s.commands[5].ms, 250u);
   EXPECT_EQ(s.commands[5].line, 9);
   EXPECT_EQ(s.commands[6].file, "out/first shot.png");
-  EXPECT_EQ(s.commands[7].op, pc::ScriptOp::State);
+  EXPECT_EQ(s.commands[7].op, host::ScriptOp::State);
   // text: one key per character, the space included, all from line 12
   EXPECT_EQ(s.commands[8].character, 0x84);
   EXPECT_EQ(s.commands[9].character, 0xA0);
@@ -113,26 +113,26 @@ TEST(HeadlessScript, ABadLineIsReportedWithItsNumber) {
       {"text", 1, "usage: text STRING"},
   };
   for (const Case& c : cases) {
-    pc::Script s = pc::ParseScript(c.script);
+    host::Script s = host::ParseScript(c.script);
     ASSERT_TRUE(s.error) << c.script;
     EXPECT_EQ(s.error->line, c.line) << c.script;
     EXPECT_NE(s.error->message.find(c.needle), std::string::npos)
         << c.script << " -> " << s.error->message;
     EXPECT_TRUE(s.commands.empty());
   }
-  EXPECT_EQ(pc::DescribeScriptError({7, "unknown command 'x'"}),
+  EXPECT_EQ(host::DescribeScriptError({7, "unknown command 'x'"}),
             "bourse-headless: script line 7: unknown command 'x'");
 }
 
 TEST(HeadlessScript, LinesEndWithCrLfLfOrCr) {
   for (const char* script : {"key a\r\nkey b\r\n", "key a\nkey b", "key a\rkey b\r"}) {
-    pc::Script s = pc::ParseScript(script);
+    host::Script s = host::ParseScript(script);
     ASSERT_FALSE(s.error) << s.error->message;
     ASSERT_EQ(s.commands.size(), 2u) << script;
     EXPECT_EQ(s.commands[1].character, 'b');
     EXPECT_EQ(s.commands[1].line, 2);
   }
-  pc::Script s = pc::ParseScript("# first\rkey a\r\rjump");
+  host::Script s = host::ParseScript("# first\rkey a\r\rjump");
   ASSERT_TRUE(s.error);
   EXPECT_EQ(s.error->line, 4);
 }
@@ -159,7 +159,7 @@ TEST(HeadlessScript, MessagesEscapeControlBytesAndCutLongTokens) {
            "'... is not one key name or one character"},
   };
   for (const Case& c : cases) {
-    pc::Script s = pc::ParseScript(c.script);
+    host::Script s = host::ParseScript(c.script);
     ASSERT_TRUE(s.error) << c.message;
     EXPECT_EQ(s.error->line, c.line) << c.message;
     EXPECT_EQ(s.error->message, c.message);
@@ -172,28 +172,29 @@ TEST(HeadlessScript, LoadReadsAFileAndRefusesWhatIsNotOne) {
   const fs::path dir = fs::path(testing::TempDir()) / "headless_script_load";
   fs::create_directories(dir);
   std::ofstream(dir / "cr.txt", std::ios::binary) << "key a\rkey b\r";
-  pc::Script s = pc::LoadScript((dir / "cr.txt").string());
+  host::Script s = host::LoadScript((dir / "cr.txt").string());
   ASSERT_FALSE(s.error) << s.error->message;
   EXPECT_EQ(s.commands.size(), 2u);
 
   for (const fs::path& bad : {dir, dir / "missing.txt"}) {
-    s = pc::LoadScript(bad.string());
+    s = host::LoadScript(bad.string());
     ASSERT_TRUE(s.error) << bad;
     EXPECT_EQ(s.error->line, 0);
     EXPECT_NE(s.error->message.find("cannot read the script"), std::string::npos);
   }
-  EXPECT_NE(pc::LoadScript(dir.string()).error->message.find("Is a directory"), std::string::npos);
+  EXPECT_NE(host::LoadScript(dir.string()).error->message.find("Is a directory"),
+            std::string::npos);
   fs::remove_all(dir);
 }
 
-pc::HeadlessArgs Parse(std::vector<const char*> args) {
+host::HeadlessArgs Parse(std::vector<const char*> args) {
   args.insert(args.begin(), "bourse-headless");
-  return pc::ParseHeadlessArgs(static_cast<int>(args.size()), args.data(), "/build/data");
+  return host::ParseHeadlessArgs(static_cast<int>(args.size()), args.data(), "/build/data");
 }
 
 TEST(HeadlessArgs, DefaultsAndEveryOption) {
-  pc::HeadlessArgs a = Parse({"run.txt"});
-  ASSERT_EQ(a.outcome, pc::HeadlessArgsOutcome::Run);
+  host::HeadlessArgs a = Parse({"run.txt"});
+  ASSERT_EQ(a.outcome, host::HeadlessArgsOutcome::Run);
   EXPECT_EQ(a.options.dataDir, "/build/data");
   EXPECT_EQ(a.options.clockStart, 3600000u);
   EXPECT_EQ(a.options.heapBytes, pc::DEFAULT_HEAP_BUDGET);
@@ -201,16 +202,16 @@ TEST(HeadlessArgs, DefaultsAndEveryOption) {
   EXPECT_EQ(a.options.scriptPath, "run.txt");
 
   a = Parse({"--data", "d", "--clock", "23:59:59.99", "--heap=300000", "--no-mouse", "-"});
-  ASSERT_EQ(a.outcome, pc::HeadlessArgsOutcome::Run) << a.message;
+  ASSERT_EQ(a.outcome, host::HeadlessArgsOutcome::Run) << a.message;
   EXPECT_EQ(a.options.dataDir, "d");
   EXPECT_EQ(a.options.clockStart, 8639999u);
   EXPECT_EQ(a.options.heapBytes, 300000u);
   EXPECT_TRUE(a.options.noMouse);
   EXPECT_EQ(a.options.scriptPath, "-");
 
-  EXPECT_EQ(Parse({"--help"}).outcome, pc::HeadlessArgsOutcome::Help);
-  std::string help = pc::HeadlessHelpText("/build/data");
-  EXPECT_NE(help.find("has reached " + std::to_string(pc::HEADLESS_SETTLE_WAIT_POINTS)),
+  EXPECT_EQ(Parse({"--help"}).outcome, host::HeadlessArgsOutcome::Help);
+  std::string help = host::HeadlessHelpText("/build/data");
+  EXPECT_NE(help.find("has reached " + std::to_string(host::HEADLESS_SETTLE_WAIT_POINTS)),
             std::string::npos);
   EXPECT_NE(help.find("/build/data"), std::string::npos);
 }
@@ -228,8 +229,8 @@ TEST(HeadlessArgs, UsageErrors) {
       {"--verbose", "a"},
   };
   for (const auto& args : bad) {
-    pc::HeadlessArgs a = Parse(args);
-    EXPECT_EQ(a.outcome, pc::HeadlessArgsOutcome::UsageError) << (args.empty() ? "" : args[0]);
+    host::HeadlessArgs a = Parse(args);
+    EXPECT_EQ(a.outcome, host::HeadlessArgsOutcome::UsageError) << (args.empty() ? "" : args[0]);
     EXPECT_FALSE(a.message.empty());
   }
 }

@@ -2,18 +2,18 @@
 
 #include <vector>
 
+#include "hosts/view/pacing.h"
+#include "hosts/view/screen_frame.h"
+#include "hosts/view/view_rect.h"
 #include "platform/ega.h"
 #include "platform/graph.h"
-#include "platform/host/view/pacing.h"
-#include "platform/host/view/screen_frame.h"
-#include "platform/host/view/view_rect.h"
 
 namespace {
 
 TEST(HostView, LetterboxKeepsFourToThreeCentred) {
   struct Case {
     int w, h;
-    pc::ViewRect view;
+    host::ViewRect view;
   };
   const Case cases[] = {
       {1280, 960, {0, 0, 1280, 960}},  {1920, 1080, {240, 0, 1440, 1080}},
@@ -21,7 +21,7 @@ TEST(HostView, LetterboxKeepsFourToThreeCentred) {
       {641, 481, {0, 0, 641, 481}},    {0, 100, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
-    pc::ViewRect v = pc::LetterboxRect(c.w, c.h);
+    host::ViewRect v = host::LetterboxRect(c.w, c.h);
     EXPECT_EQ(v, c.view) << c.w << "x" << c.h << " -> " << v.x << "," << v.y << " " << v.w << "x"
                          << v.h;
   }
@@ -29,9 +29,9 @@ TEST(HostView, LetterboxKeepsFourToThreeCentred) {
 
 TEST(HostView, UpscaleReachesTheViewByWholeFactorsWithinTheTextureLimit) {
   struct Case {
-    pc::ViewRect view;
+    host::ViewRect view;
     int maxTexture;
-    pc::IntegerScale scale;
+    host::IntegerScale scale;
   };
   const Case cases[] = {
       {{0, 0, 1280, 960}, 8192, {2, 3}},  {{0, 0, 640, 480}, 8192, {1, 2}},
@@ -39,13 +39,13 @@ TEST(HostView, UpscaleReachesTheViewByWholeFactorsWithinTheTextureLimit) {
       {{0, 0, 2880, 2160}, 2048, {3, 5}}, {{0, 0, 1440, 1080}, 100, {1, 1}},
   };
   for (const Case& c : cases) {
-    pc::IntegerScale s = pc::UpscaleFor(c.view, c.maxTexture);
+    host::IntegerScale s = host::UpscaleFor(c.view, c.maxTexture);
     EXPECT_EQ(s, c.scale) << c.view.w << "x" << c.view.h << ": " << s.x << "," << s.y;
   }
 }
 
 TEST(HostView, WindowPositionsMapThroughTheLetterboxClamped) {
-  const pc::ViewRect view{240, 0, 1440, 1080};  // 1920x1080 window
+  const host::ViewRect view{240, 0, 1440, 1080};  // 1920x1080 window
   struct Case {
     int wx, wy, x, y;
   };
@@ -55,7 +55,7 @@ TEST(HostView, WindowPositionsMapThroughTheLetterboxClamped) {
   };
   for (const Case& c : cases) {
     int x, y;
-    pc::WindowToScreen(view, c.wx, c.wy, x, y);
+    host::WindowToScreen(view, c.wx, c.wy, x, y);
     EXPECT_EQ(x, c.x) << c.wx << "," << c.wy;
     EXPECT_EQ(y, c.y) << c.wx << "," << c.wy;
   }
@@ -76,7 +76,7 @@ TEST(HostPacing, DeadlinesCountAcrossMidnightAndPassedOnesAreNow) {
       {DAY + 20, 10, 10},  // a deadline counted past the day
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(pc::HundredthsUntil(c.deadline, c.now), c.until) << c.deadline << " at " << c.now;
+    EXPECT_EQ(host::HundredthsUntil(c.deadline, c.now), c.until) << c.deadline << " at " << c.now;
   }
 }
 
@@ -89,22 +89,22 @@ TEST(ScreenFrame, VisiblePageThroughThePaletteWithThePointerClipped) {
   pc::PutPixel(20, 10, 14);
   pc::SetActivePage(0);
   struct Case {
-    pc::PixelLayout layout;
+    host::PixelLayout layout;
     uint32_t colour20, lightYellow;
   };
   const Case cases[] = {
-      {pc::PixelLayout::Argb, 0xFFAA5500u, 0xFFFFFF55u},
-      {pc::PixelLayout::Abgr, 0xFF0055AAu, 0xFF55FFFFu},
+      {host::PixelLayout::Argb, 0xFFAA5500u, 0xFFFFFF55u},
+      {host::PixelLayout::Abgr, 0xFF0055AAu, 0xFF55FFFFu},
   };
   std::vector<uint32_t> frame(pc::SCREEN_WIDTH * pc::SCREEN_HEIGHT);
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.layout));
     pc::SetVisualPage(0);
-    pc::ComposeFrame(frame.data(), c.layout, false, 0, 0);
+    host::ComposeFrame(frame.data(), c.layout, false, 0, 0);
     EXPECT_EQ(frame[10 * 640 + 20], c.colour20);  // 20: brown-ish red + dark green
     EXPECT_EQ(frame[0], 0xFF000000u);
     pc::SetVisualPage(1);
-    pc::ComposeFrame(frame.data(), c.layout, true, 630, 340);  // the arrow runs off two edges
+    host::ComposeFrame(frame.data(), c.layout, true, 630, 340);  // the arrow runs off two edges
     EXPECT_EQ(frame[10 * 640 + 20], c.lightYellow);
     EXPECT_EQ(frame[340 * 640 + 630], 0xFF000000u);  // outline at the hot spot
     EXPECT_EQ(frame[345 * 640 + 631], 0xFFFFFFFFu);  // fill

@@ -9,7 +9,7 @@
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/heap.h"
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/system.h"

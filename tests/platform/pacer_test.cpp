@@ -1,7 +1,7 @@
 // The windowed hosts' pacer on a fake host with a fake clock: when the
 // program rests and what wakes it, how a held button's passes are paced, and
 // how long events wait behind a button change the program has not seen.
-#include "platform/host/view/pacer.h"
+#include "hosts/view/pacer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/graph.h"
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/keyboard.h"
 #include "platform/machine_reset.h"
 #include "platform/mouse.h"
@@ -21,7 +21,7 @@ namespace {
 
 constexpr uint64_t MS = 1000;
 constexpr uint64_t T0 = 10000 * MS;  // the fake clock's start
-constexpr uint64_t NEVER = pc::NEVER_US;
+constexpr uint64_t NEVER = host::NEVER_US;
 
 struct FakeEvent {
   enum Kind { Key, Move, Press, Release } kind;
@@ -41,7 +41,7 @@ void PrintTo(const Shown& s, std::ostream* os) {
   *os << (s.at - T0) / MS << " ms" << (s.pointerShown ? " with the pointer" : "");
 }
 
-class FakeHost : public pc::EventHost<FakeEvent> {
+class FakeHost : public host::EventHost<FakeEvent> {
  public:
   uint64_t now = T0;
   std::deque<FakeEvent> events;  // in time order
@@ -80,7 +80,7 @@ class FakeHost : public pc::EventHost<FakeEvent> {
 // and nothing taken in at the wait point before.
 struct Rig {
   FakeHost host;
-  pc::Pacer<FakeEvent> pacer{host};
+  host::Pacer<FakeEvent> pacer{host};
 
   Rig() {
     pc::ResetMachine();

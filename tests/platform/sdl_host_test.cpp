@@ -1,6 +1,6 @@
 // The SDL host on SDL's offscreen video driver: events go in through SDL's
 // queue, and come out as keyboard entries, pointer moves and exits.
-#include "platform/host/sdl/sdl_host.h"
+#include "hosts/sdl/sdl_host.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "hosts/view/view_rect.h"
 #include "platform/clock.h"
 #include "platform/graph.h"
-#include "platform/host/host_api.h"
-#include "platform/host/view/view_rect.h"
+#include "platform/host_api.h"
 #include "platform/keyboard.h"
 #include "platform/machine_reset.h"
 #include "platform/mouse.h"
@@ -31,7 +31,7 @@ class SdlHost : public ::testing::Test {
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     pc::ResetMachine();
     try {
-      host_ = pc::MakeSdlHost();
+      host_ = host::MakeSdlHost();
     } catch (const std::exception& e) {
       GTEST_SKIP() << e.what();
     }
@@ -253,7 +253,7 @@ TEST_F(SdlHost, APointerHiddenOnlyBrieflyStaysOnTheScreen) {
   auto pointerOnScreen = [&] {
     int outW, outH;
     SDL_GetRendererOutputSize(renderer, &outW, &outH);
-    pc::ViewRect view = pc::LetterboxRect(outW, outH);
+    host::ViewRect view = host::LetterboxRect(outW, outH);
     SDL_Rect px{view.x + (102 * view.w + view.w / 2) / 640,
                 view.y + (105 * view.h + view.h / 2) / 350, 1, 1};
     Uint32 argb = 0;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 
 struct FakeHost : pc::Host {
   std::vector<pc::WaitPointInfo> waitPoints;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "platform/heap.h"
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/system.h"
 
 namespace {

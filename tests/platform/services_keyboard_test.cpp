@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/bios_keys.h"
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/keyboard.h"
 #include "services_fake_host.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/mouse.h"
 #include "services_fake_host.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/cp866.h"
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/system.h"
 #include "services_fake_host.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/dos_file.h"
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/machine_reset.h"
 #include "platform/temp_directory.h"
 

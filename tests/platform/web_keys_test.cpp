@@ -1,7 +1,7 @@
 // The web host's keys: KeyboardEvent.code and .key as browsers send them
 // (real keyboards, other layouts, the keypad, synthetic events) -> BIOS
 // buffer entries.
-#include "platform/host/web/web_keys.h"
+#include "hosts/web/web_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 
 namespace {
 
-using pc::WEB_ALT;
-using pc::WEB_ALT_GRAPH;
-using pc::WEB_CTRL;
-using pc::WEB_LEFT_SHIFT;
-using pc::WEB_RIGHT_SHIFT;
+using host::WEB_ALT;
+using host::WEB_ALT_GRAPH;
+using host::WEB_CTRL;
+using host::WEB_LEFT_SHIFT;
+using host::WEB_RIGHT_SHIFT;
 
 TEST(WebKeys, EventsBecomeTheBiosEntriesOfThePc) {
   struct Case {
@@ -62,7 +62,7 @@ TEST(WebKeys, EventsBecomeTheBiosEntriesOfThePc) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " / " + c.key + " / " + std::to_string(c.mods));
-    const auto press = pc::TranslateWebKey(c.code, c.key, c.mods);
+    const auto press = host::TranslateWebKey(c.code, c.key, c.mods);
     ASSERT_EQ(press.has_value(), c.entry);
     if (!press) continue;
     EXPECT_EQ(press->key.character, c.character);
@@ -72,10 +72,10 @@ TEST(WebKeys, EventsBecomeTheBiosEntriesOfThePc) {
 }
 
 TEST(WebKeys, ScrollLockByCodeOrBySyntheticKey) {
-  EXPECT_TRUE(pc::IsScrollLockKey("ScrollLock", "ScrollLock"));
-  EXPECT_TRUE(pc::IsScrollLockKey("", "ScrollLock"));
-  EXPECT_FALSE(pc::IsScrollLockKey("KeyS", "ScrollLock"));
-  EXPECT_FALSE(pc::IsScrollLockKey("KeyS", "s"));
+  EXPECT_TRUE(host::IsScrollLockKey("ScrollLock", "ScrollLock"));
+  EXPECT_TRUE(host::IsScrollLockKey("", "ScrollLock"));
+  EXPECT_FALSE(host::IsScrollLockKey("KeyS", "ScrollLock"));
+  EXPECT_FALSE(host::IsScrollLockKey("KeyS", "s"));
 }
 
 }  // namespace

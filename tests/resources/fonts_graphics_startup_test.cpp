@@ -2,7 +2,7 @@
 
 #include "platform/ega.h"
 #include "platform/graph.h"
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/mouse.h"
 #include "resources/graphics_startup.h"
 

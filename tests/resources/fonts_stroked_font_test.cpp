@@ -8,7 +8,7 @@
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/heap.h"
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/system.h"
 #include "resources/stroked_font.h"
 

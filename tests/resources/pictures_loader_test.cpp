@@ -7,7 +7,7 @@
 
 #include "fonts_scratch_dir.h"
 #include "pictures_support.h"
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "resources/palettes.h"
 
 namespace {

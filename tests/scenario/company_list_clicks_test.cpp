@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/machine_reset.h"
 #include "shell/main_loop.h"
 #include "shell/program_reset.h"

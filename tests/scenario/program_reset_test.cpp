@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/headless/headless_run.h"
+#include "hosts/headless/headless_run.h"
 #include "platform/machine_reset.h"
 #include "shell/main_loop.h"
 #include "shell/state_dump.h"
@@ -42,14 +42,14 @@ std::string Script(const Scratch& scratch) {
 }
 
 RunOutcome RunOnce(const Scratch& scratch) {
-  pc::HeadlessOptions options;
+  host::HeadlessOptions options;
   options.dataDir = scratch.data().string();
   options.scriptPath = scratch.file("script.txt").string();
   // Short of memory, so the windows left open keep their backgrounds in files.
   options.heapBytes = 200000;
   const fs::path startDir = fs::current_path();
   RunOutcome run;
-  run.code = pc::RunHeadless(options, shell::RunProgram, shell::DumpState);
+  run.code = host::RunHeadless(options, shell::RunProgram, shell::DumpState);
   fs::current_path(startDir);  // the runner works in the data directory
   run.shot = ReadBytes(scratch.file("run.png"));
   run.state = ReadBytes(scratch.file("run.json"));

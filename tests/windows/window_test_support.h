@@ -16,7 +16,7 @@
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/heap.h"
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/keyboard.h"
 #include "platform/machine_reset.h"
 #include "platform/mouse.h"

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <exception>
 
+#include "hosts/sdl/sdl_host.h"
 #include "platform/graph.h"
-#include "platform/host/host_api.h"
-#include "platform/host/sdl/sdl_host.h"
+#include "platform/host_api.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
@@ -24,7 +24,7 @@ int main() {
   if (!log) return 3;
   std::unique_ptr<pc::Host> host;
   try {
-    host = pc::MakeSdlHost();
+    host = host::MakeSdlHost();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 4;

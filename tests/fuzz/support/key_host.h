@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/bios_keys.h"
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 
 namespace fuzz {
 

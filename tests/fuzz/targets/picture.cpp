@@ -9,7 +9,7 @@
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/heap.h"
-#include "platform/host/host_api.h"
+#include "platform/host_api.h"
 #include "platform/machine_reset.h"
 #include "resources/palettes.h"
 #include "tests/fuzz/support/fuzz_support.h"

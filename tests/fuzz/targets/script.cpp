@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/host/headless/headless_script.h"
-#include "platform/host/host_api.h"
+#include "hosts/headless/headless_script.h"
+#include "platform/host_api.h"
 #include "tests/fuzz/support/fuzz_support.h"
 
 namespace {
@@ -54,8 +54,8 @@ bool AButton(int b) {
   return b == pc::MOUSE_LEFT || b == pc::MOUSE_RIGHT;
 }
 
-void CheckCommand(const pc::ScriptCommand& c) {
-  using pc::ScriptOp;
+void CheckCommand(const host::ScriptCommand& c) {
+  using host::ScriptOp;
   fuzz::Require(c.line >= 1, "every command has its line");
   switch (c.op) {
     case ScriptOp::Key:
@@ -92,14 +92,14 @@ void CheckCommand(const pc::ScriptCommand& c) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::EnterScratchDir();
   fuzz::WriteInput(FILE_NAME, data, size);
-  const pc::Script script = pc::LoadScript(FILE_NAME);
+  const host::Script script = host::LoadScript(FILE_NAME);
   if (script.error) {
     fuzz::Require(script.commands.empty(), "a refused script runs nothing");
-    const std::string message = pc::DescribeScriptError(*script.error);
+    const std::string message = host::DescribeScriptError(*script.error);
     fuzz::Require(message.size() <= LONGEST_MESSAGE, "an error message is short");
     fuzz::Require(Readable(message), "an error message has no control or broken bytes");
     return 0;
   }
-  for (const pc::ScriptCommand& c : script.commands) CheckCommand(c);
+  for (const host::ScriptCommand& c : script.commands) CheckCommand(c);
   return 0;
 }

@@ -1,0 +1,19 @@
+// SDL key events -> the PC keyboard's keys and shift state.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/bios_keys.h"
+
+namespace host {
+
+// The named (non-text) key for `sym`; the keypad's arrows count while Num
+// Lock is off.
+std::optional<pc::PcKey> NamedKeyFor(SDL_Keycode sym, uint16_t mod);
+// KBD_SHIFT_KEYS bits for SDL's modifier state.
+uint8_t ShiftKeysFor(uint16_t mod);
+
+}  // namespace host
