@@ -14,8 +14,8 @@ namespace charts {
 inline constexpr std::array<int, game::COMPANY_COUNT + 1> SeriesColour = {0, 2, 12, 8, 10, 7, 3};
 
 // Outlines of bars and swatches, scale and month labels; flood fills stop at it.
-inline constexpr int COLOUR_OUTLINE = pc::COLOUR_BLACK;
-inline constexpr int COLOUR_BORDER = pc::COLOUR_WHITE;
+inline constexpr int COLOUR_OUTLINE = res::COLOUR_BLACK;
+inline constexpr int COLOUR_BORDER = res::COLOUR_WHITE;
 
 using FillPattern = std::array<uint8_t, 8>;
 inline constexpr FillPattern FILL_SOLID = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};

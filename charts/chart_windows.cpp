@@ -11,9 +11,9 @@ namespace charts {
 
 namespace {
 
-constexpr int BACK_COLOUR = pc::COLOUR_LIGHT_GREY;
-constexpr int GRID_COLOUR = pc::COLOUR_DARK_GREY;
-constexpr int LABEL_COLOUR = pc::COLOUR_WHITE;  // on the bars' front faces
+constexpr int BACK_COLOUR = res::COLOUR_LIGHT_GREY;
+constexpr int GRID_COLOUR = res::COLOUR_DARK_GREY;
+constexpr int LABEL_COLOUR = res::COLOUR_WHITE;  // on the bars' front faces
 constexpr int SCALE_ROWS = 10;
 constexpr int MONTH_COLUMNS = 10;
 constexpr int HISTORY_COLUMNS = 11;

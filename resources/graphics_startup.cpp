@@ -3,7 +3,7 @@
 #include "platform/graph.h"
 #include "platform/mouse.h"
 
-namespace pc {
+namespace res {
 
 namespace {
 
@@ -25,10 +25,10 @@ void ClearLastMouseEvent() {
 }
 
 void StartGraphics() {
-  InitGraph();
-  MouseReset();
-  MouseSetRange(0, GetMaxX(), 0, GetMaxY());
-  MouseSetEventHandler(MOUSE_ALL_EVENTS, OnMouseEvent);
+  pc::InitGraph();
+  pc::MouseReset();
+  pc::MouseSetRange(0, pc::GetMaxX(), 0, pc::GetMaxY());
+  pc::MouseSetEventHandler(MOUSE_ALL_EVENTS, OnMouseEvent);
 }
 
-}  // namespace pc
+}  // namespace res

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace pc {
+namespace res {
 
 // Every event the driver reports: motion, and presses and releases of the
 // left, right and middle buttons.
@@ -25,4 +25,4 @@ void ClearLastMouseEvent();
 // handler installed.
 void StartGraphics();
 
-}  // namespace pc
+}  // namespace res

@@ -2,7 +2,7 @@
 
 #include "platform/dos_file.h"
 
-namespace pc {
+namespace res {
 
 std::array<std::string, MESSAGE_LINE_COUNT + 1> MessageLines;
 
@@ -27,27 +27,27 @@ void ResetMessages() {
 
 void ReadMessages(std::string_view fileName, uint8_t& status) {
   ResetMessages();
-  DosFile file;
-  if (ResetText(file, fileName) != 0) {
+  pc::DosFile file;
+  if (pc::ResetText(file, fileName) != 0) {
     status = MESSAGES_CANNOT_READ;
     return;
   }
   int count = 0;
   std::string line;
   for (;;) {
-    if (Eof(file)) {
-      Close(file);
+    if (pc::Eof(file)) {
+      pc::Close(file);
       status = MESSAGES_DONE;
       SetMessageFlag();
       return;
     }
-    if (ReadLn(file, line, MESSAGE_READ_LENGTH) != 0) {
-      Close(file);
+    if (pc::ReadLn(file, line, MESSAGE_READ_LENGTH) != 0) {
+      pc::Close(file);
       status = MESSAGES_CANNOT_READ;
       return;
     }
     if (count == MESSAGE_LINE_COUNT) {
-      Close(file);
+      pc::Close(file);
       status = MESSAGES_TOO_MANY;
       return;
     }
@@ -55,4 +55,4 @@ void ReadMessages(std::string_view fileName, uint8_t& status) {
   }
 }
 
-}  // namespace pc
+}  // namespace res

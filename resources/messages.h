@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace pc {
+namespace res {
 
 inline constexpr int MESSAGE_LINE_COUNT = 40;
 inline constexpr size_t MESSAGE_LINE_LENGTH = 70;  // longer lines are cut
@@ -36,4 +36,4 @@ bool MessageFlag();
 void SetMessageFlag();
 void ClearMessageFlag();
 
-}  // namespace pc
+}  // namespace res

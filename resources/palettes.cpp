@@ -2,17 +2,17 @@
 
 #include "platform/graph.h"
 
-namespace pc {
+namespace res {
 
 // The two differ only in entries 0 and 15: black and white trade places.
 const uint8_t FIRST_PALETTE[16] = {0, 62, 4, 2, 61, 59, 56, 57, 1, 7, 3, 5, 58, 60, 14, 63};
 const uint8_t GAME_PALETTE[16] = {63, 62, 4, 2, 61, 59, 56, 57, 1, 7, 3, 5, 58, 60, 14, 0};
 
 void SetFirstPalette() {
-  SetAllPalette(FIRST_PALETTE);
+  pc::SetAllPalette(FIRST_PALETTE);
 }
 void SetGamePalette() {
-  SetAllPalette(GAME_PALETTE);
+  pc::SetAllPalette(GAME_PALETTE);
 }
 
-}  // namespace pc
+}  // namespace res

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace pc {
+namespace res {
 
 extern const uint8_t FIRST_PALETTE[16];
 extern const uint8_t GAME_PALETTE[16];
@@ -33,4 +33,4 @@ enum : int {
 void SetFirstPalette();
 void SetGamePalette();
 
-}  // namespace pc
+}  // namespace res

@@ -5,7 +5,7 @@
 #include "platform/graph.h"
 #include "platform/heap.h"
 
-namespace pc {
+namespace res {
 
 namespace {
 
@@ -16,13 +16,13 @@ struct PlaneCursor {
   int column = 0;
   int row = 0;
 
-  uint16_t Offset() const { return static_cast<uint16_t>(BYTES_PER_ROW * row + column); }
+  uint16_t Offset() const { return static_cast<uint16_t>(pc::BYTES_PER_ROW * row + column); }
   void Advance() {
     if (++row < rows) return;
     row = 0;
     if (++column < PICTURE_COLUMNS) return;
     column = 0;
-    if (++plane < PICTURE_PLANES) SetMapMask(static_cast<uint8_t>(1u << plane));
+    if (++plane < PICTURE_PLANES) pc::SetMapMask(static_cast<uint8_t>(1u << plane));
   }
 };
 
@@ -55,59 +55,60 @@ uint32_t WalkRuns(const uint8_t* data, size_t size, uint32_t limit, Put put) {
 
 uint32_t DecodePicture(const uint8_t* data, size_t size, uint16_t segment, int rows) {
   PlaneCursor out{rows};
-  SetMapMask(1);
+  pc::SetMapMask(1);
   return WalkRuns(data, size, PageBytes(rows), [&](uint8_t value) {
-    VideoWrite(segment, out.Offset(), value);
+    pc::VideoWrite(segment, out.Offset(), value);
     out.Advance();
   });
 }
 
 void LoadPicture(std::string_view fileName, int page, uint8_t& status) {
-  DosFile file;
-  if (Reset(file, fileName) != 0) {
+  pc::DosFile file;
+  if (pc::Reset(file, fileName) != 0) {
     status = PICTURE_CANNOT_OPEN;
     return;
   }
   // The whole size counts: cutting it to 16 bits would load a large picture
   // as garbage. A file shorter than its header has no data to read.
-  const uint32_t fileSize = FileSize(file);
+  const uint32_t fileSize = pc::FileSize(file);
   if (fileSize < PICTURE_HEADER_SIZE) {
-    Close(file);
+    pc::Close(file);
     status = PICTURE_READ_ERROR;
     return;
   }
-  Seek(file, PICTURE_HEADER_SIZE);
+  pc::Seek(file, PICTURE_HEADER_SIZE);
   const size_t size = fileSize - PICTURE_HEADER_SIZE;
-  if (MaxAvail() <= size) {
-    Close(file);
+  if (pc::MaxAvail() <= size) {
+    pc::Close(file);
     status = PICTURE_NO_MEMORY;
     return;
   }
   const size_t blockSize = size == 0 ? 1 : size;  // an empty picture still takes a block
-  auto* block = static_cast<uint8_t*>(GetMem(blockSize));
+  auto* block = static_cast<uint8_t*>(pc::GetMem(blockSize));
   size_t got = 0;
-  BlockRead(file, block, size, &got);
+  pc::BlockRead(file, block, size, &got);
   if (got != size) {
-    FreeMem(block, blockSize);
-    Close(file);
+    pc::FreeMem(block, blockSize);
+    pc::Close(file);
     status = PICTURE_READ_ERROR;
     return;
   }
-  Close(file);
+  pc::Close(file);
 
-  const bool egaHigh = BiosVideoMode() == VIDEO_MODE_EGA_HI;
+  const bool egaHigh = pc::BiosVideoMode() == pc::VIDEO_MODE_EGA_HI;
   const int rows = egaHigh ? PICTURE_ROWS : PICTURE_ROWS_LOW;
   // Data that does not make a whole page is damaged: it is not shown.
   if (WalkRuns(block, size, PageBytes(rows), [](uint8_t) {}) < PageBytes(rows)) {
-    FreeMem(block, blockSize);
+    pc::FreeMem(block, blockSize);
     status = PICTURE_READ_ERROR;
     return;
   }
   status = PICTURE_LOADED;
-  const uint16_t segment = page == 0 ? SEG_PAGE0 : (egaHigh ? SEG_PAGE1 : PICTURE_SEG_PAGE1_LOW);
+  const uint16_t segment =
+      page == 0 ? pc::SEG_PAGE0 : (egaHigh ? pc::SEG_PAGE1 : PICTURE_SEG_PAGE1_LOW);
   DecodePicture(block, size, segment, rows);
-  PutPixel(0, 0, GetPixel(0, 0));
-  FreeMem(block, blockSize);
+  pc::PutPixel(0, 0, pc::GetPixel(0, 0));
+  pc::FreeMem(block, blockSize);
 }
 
-}  // namespace pc
+}  // namespace res

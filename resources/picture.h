@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace pc {
+namespace res {
 
 inline constexpr uint32_t PICTURE_HEADER_SIZE = 2048;
 inline constexpr int PICTURE_PLANES = 4;
@@ -45,4 +45,4 @@ void LoadPicture(std::string_view fileName, int page, uint8_t& status);
 // `segment`, `rows` pixel rows per plane. Returns the bytes written.
 uint32_t DecodePicture(const uint8_t* data, size_t size, uint16_t segment, int rows);
 
-}  // namespace pc
+}  // namespace res

@@ -9,23 +9,23 @@
 #include "platform/heap.h"
 #include "platform/system.h"
 
-namespace pc {
+namespace res {
 
 void LoadStrokedFont() {
-  DosFile file;
-  if (int error = Reset(file, STROKED_FONT_FILE_NAME); error != 0) {
-    RunError(error, STROKED_FONT_FILE_NAME);
+  pc::DosFile file;
+  if (int error = pc::Reset(file, STROKED_FONT_FILE_NAME); error != 0) {
+    pc::RunError(error, STROKED_FONT_FILE_NAME);
   }
-  const uint32_t size = FileSize(file);
-  auto* block = static_cast<uint8_t*>(GetMem(size, STROKED_FONT_FILE_NAME));
-  BlockRead(file, block, size);
-  if (RegisterBGIfont(block, size) < 0) {
-    static const std::string message = Cp866("файл RussFont.Fnt не найден");
-    RestoreCrtMode();
-    WriteLn(message);
-    Halt(EXIT_FATAL);
+  const uint32_t size = pc::FileSize(file);
+  auto* block = static_cast<uint8_t*>(pc::GetMem(size, STROKED_FONT_FILE_NAME));
+  pc::BlockRead(file, block, size);
+  if (pc::RegisterBGIfont(block, size) < 0) {
+    static const std::string message = pc::Cp866("файл RussFont.Fnt не найден");
+    pc::RestoreCrtMode();
+    pc::WriteLn(message);
+    pc::Halt(pc::EXIT_FATAL);
   }
-  Close(file);
+  pc::Close(file);
 }
 
-}  // namespace pc
+}  // namespace res

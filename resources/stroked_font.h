@@ -1,7 +1,7 @@
 // The stroked font "RussFont.Fnt", in which the calendar draws.
 #pragma once
 
-namespace pc {
+namespace res {
 
 inline constexpr char STROKED_FONT_FILE_NAME[] = "RussFont.Fnt";
 // The number the graphics library gives the first stroked font registered.
@@ -13,4 +13,4 @@ inline constexpr int STROKED_FONT_RUSS = 1;
 // with a message (EXIT_FATAL).
 void LoadStrokedFont();
 
-}  // namespace pc
+}  // namespace res

@@ -2,10 +2,10 @@
 
 #include "platform/graph.h"
 
-namespace pc {
+namespace res {
 
 void InstallUpperGlyphs() {
-  SetUpperGlyphTable(UpperGlyphs);
+  pc::SetUpperGlyphTable(UpperGlyphs);
 }
 
-}  // namespace pc
+}  // namespace res

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace pc {
+namespace res {
 
 inline constexpr int UPPER_GLYPH_FIRST = 128;
 inline constexpr int UPPER_GLYPH_COUNT = 128;
@@ -18,4 +18,4 @@ extern const uint8_t UpperGlyphs[UPPER_GLYPH_COUNT * UPPER_GLYPH_HEIGHT];
 // Start-up calls it before the graphics mode is set.
 void InstallUpperGlyphs();
 
-}  // namespace pc
+}  // namespace res

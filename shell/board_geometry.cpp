@@ -20,12 +20,12 @@ const std::string& LabelText(int messageLine) {
     case LABEL_SLASH_SELL: {
       // Rebuilt on every use: the message file is read after start-up began.
       static std::string slashSell;
-      slashSell = "/" + pc::MessageLines[ORDER_MODE_LABELS[game::ORDER_SELL].messageLine];
+      slashSell = "/" + res::MessageLines[ORDER_MODE_LABELS[game::ORDER_SELL].messageLine];
       return slashSell;
     }
     default:
-      if (messageLine >= 1 && messageLine <= pc::MESSAGE_LINE_COUNT) {
-        return pc::MessageLines[messageLine];
+      if (messageLine >= 1 && messageLine <= res::MESSAGE_LINE_COUNT) {
+        return res::MessageLines[messageLine];
       }
       return empty;
   }

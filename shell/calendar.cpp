@@ -35,7 +35,7 @@ constexpr int OVERLAP_SLACK = 5;  // each rectangle's right and bottom edges cou
 void DrawCalendarField(const pc::Rect& bar, int x, int y, const std::string& cp866) {
   HiddenPointer hidden;
   pc::SetColor(CALENDAR_TEXT_COLOUR);
-  pc::SetTextStyle(pc::STROKED_FONT_RUSS, pc::HORIZ_DIR, pc::USER_CHAR_SIZE);
+  pc::SetTextStyle(res::STROKED_FONT_RUSS, pc::HORIZ_DIR, pc::USER_CHAR_SIZE);
   pc::SetUserCharSize(2, 3, 1, 2);
   pc::SetFillStyle(pc::SOLID_FILL, CALENDAR_BAR_COLOUR);
   pc::Bar(bar.x1, bar.y1, bar.x2, bar.y2);

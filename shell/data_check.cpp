@@ -28,9 +28,9 @@ struct PictureFailure {
   FileMessage message;
 };
 constexpr PictureFailure PICTURE_FAILURES[] = {
-    {pc::PICTURE_CANNOT_OPEN, NOT_FOUND},
-    {pc::PICTURE_READ_ERROR, DAMAGED},
-    {pc::PICTURE_NO_MEMORY, NO_MEMORY},
+    {res::PICTURE_CANNOT_OPEN, NOT_FOUND},
+    {res::PICTURE_READ_ERROR, DAMAGED},
+    {res::PICTURE_NO_MEMORY, NO_MEMORY},
 };
 
 [[noreturn]] void FatalFile(const FileMessage& m, std::string_view fileName) {
@@ -43,7 +43,7 @@ constexpr PictureFailure PICTURE_FAILURES[] = {
 
 void CheckTextFiles() {
   pc::DosFile f;
-  if (pc::ResetText(f, pc::MESSAGE_FILE_NAME) != 0) FatalFile(NOT_FOUND, pc::MESSAGE_FILE_NAME);
+  if (pc::ResetText(f, res::MESSAGE_FILE_NAME) != 0) FatalFile(NOT_FOUND, res::MESSAGE_FILE_NAME);
   pc::Close(f);
   if (pc::Reset(f, text::FONT_FILE_NAME) != 0) FatalFile(NOT_FOUND, text::FONT_FILE_NAME);
   const uint32_t size = pc::FileSize(f);
@@ -52,7 +52,7 @@ void CheckTextFiles() {
 }
 
 void RequirePicture(std::string_view fileName, uint8_t status) {
-  if (status == pc::PICTURE_LOADED) return;
+  if (status == res::PICTURE_LOADED) return;
   for (const PictureFailure& f : PICTURE_FAILURES) {
     if (f.status == status) FatalFile(f.message, fileName);
   }

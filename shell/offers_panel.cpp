@@ -72,7 +72,7 @@ void DrawOffersRows(const pc::Rect& r) {
     DrawPanelInteger(r, QUANTITY_X, y, c.lastQty, PANEL_COLOUR);
     DrawPanelText(r, PRICE_X, y, FixedText(c.price, PRICE_WIDTH, MONEY_DECIMALS), PANEL_COLOUR);
     const ModeLabel& label = OFFER_MODE_LABELS[game::ValidMode(c.lastMode)];
-    DrawPanelText(r, OFFER_LABEL_X, y, pc::MessageLines[label.messageLine], label.colour,
+    DrawPanelText(r, OFFER_LABEL_X, y, res::MessageLines[label.messageLine], label.colour,
                   MODE_COLUMN_RIGHT);
     DrawPanelInteger(r, OFFERED_X, y, c.offered, PANEL_COLOUR);
     DrawPanelInteger(r, UNFILLED_X, y, c.unfilledQty, PANEL_COLOUR);

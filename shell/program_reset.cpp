@@ -15,8 +15,8 @@
 namespace shell {
 
 void ResetProgram() {
-  pc::ResetMessages();
-  pc::ClearLastMouseEvent();
+  res::ResetMessages();
+  res::ClearLastMouseEvent();
   text::ResetFont();
   text::ClearColourSpan();
   win::ResetWindows();

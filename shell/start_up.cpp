@@ -33,11 +33,11 @@ void ShowTitle() {
   uint8_t status = 0;
   pc::SetActivePage(1);
   pc::SetVisualPage(0);
-  pc::LoadPicture(TITLE_PICTURE, 0, status);
+  res::LoadPicture(TITLE_PICTURE, 0, status);
   RequirePicture(TITLE_PICTURE, status);
-  pc::SetGamePalette();
+  res::SetGamePalette();
   pc::SetActivePage(0);
-  pc::LoadPicture(EXCHANGE_PICTURE, 1, status);
+  res::LoadPicture(EXCHANGE_PICTURE, 1, status);
   RequirePicture(EXCHANGE_PICTURE, status);
 }
 
@@ -45,7 +45,7 @@ void ShowTitle() {
 void ShowExchange() {
   uint8_t status = 0;
   pc::SetActivePage(1);
-  pc::LoadPicture(EXCHANGE_PICTURE, 0, status);
+  res::LoadPicture(EXCHANGE_PICTURE, 0, status);
   RequirePicture(EXCHANGE_PICTURE, status);
   pc::SetActivePage(0);
 }
@@ -76,15 +76,15 @@ void StartUp() {
   game::NewGame(Game(), GameMarket());
 
   CheckTextFiles();
-  pc::InstallUpperGlyphs();
-  pc::StartGraphics();
-  pc::SetFirstPalette();
+  res::InstallUpperGlyphs();
+  res::StartGraphics();
+  res::SetFirstPalette();
   ShowTitle();
 
   pc::ReadWholeKey(WAIT_TITLE);
 
   win::ClearWindowSlots(win::WIN_FIRST, win::WIN_LAST);
-  pc::LoadStrokedFont();
+  res::LoadStrokedFont();
   ShowExchange();
 
   game::StartMarket(Game(), GameMarket());

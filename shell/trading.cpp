@@ -127,12 +127,12 @@ void EditMode(const pc::Rect& r, int cell, bool increase) {
   const int newMode = game::ValidMode(c.orderMode);
   const game::OrderSlot after = game::SelectedSlot(c, c.orderMode);
   const int y = OrderRowTop(company);
-  DrawPanelText(r, MODE_LABEL_X, y, pc::MessageLines[ORDER_MODE_LABELS[oldMode].messageLine],
+  DrawPanelText(r, MODE_LABEL_X, y, res::MessageLines[ORDER_MODE_LABELS[oldMode].messageLine],
                 Complement(BACK_COLOUR), MODE_LABEL_LIMIT);
   DrawSlot(r, y, before, BACK_COLOUR);
   DrawSlot(r, y, after, TEXT_COLOUR);
   const ModeLabel& label = ORDER_MODE_LABELS[newMode];
-  DrawPanelText(r, MODE_LABEL_X, y, pc::MessageLines[label.messageLine], Complement(label.colour),
+  DrawPanelText(r, MODE_LABEL_X, y, res::MessageLines[label.messageLine], Complement(label.colour),
                 MODE_LABEL_LIMIT);
   pc::SetFillStyle(pc::SOLID_FILL, BACK_COLOUR);
   pc::Bar(r.x1 + CASH_X, r.y1 + CASH_Y, r.x1 + CASH_BAR_RIGHT, r.y1 + CASH_BAR_BOTTOM);
@@ -141,9 +141,9 @@ void EditMode(const pc::Rect& r, int cell, bool increase) {
 
 // Button 7's face: the old one erased, the new one drawn.
 void DrawConfirmFace(const pc::Rect& r, int oldLine, int newLine) {
-  DrawPanelText(r, CONFIRM_FACE_X, CONFIRM_FACE_Y, pc::MessageLines[oldLine], BACK_COLOUR,
+  DrawPanelText(r, CONFIRM_FACE_X, CONFIRM_FACE_Y, res::MessageLines[oldLine], BACK_COLOUR,
                 CONFIRM_FACE_LIMIT);
-  DrawPanelText(r, CONFIRM_FACE_X, CONFIRM_FACE_Y, pc::MessageLines[newLine], TEXT_COLOUR,
+  DrawPanelText(r, CONFIRM_FACE_X, CONFIRM_FACE_Y, res::MessageLines[newLine], TEXT_COLOUR,
                 CONFIRM_FACE_LIMIT);
 }
 

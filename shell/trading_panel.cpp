@@ -71,11 +71,11 @@ void DrawTradeButtons(const pc::Rect& r) {
   DrawPanelLines(r, ARROW_UP, PANEL_COLOUR);
   for (const TradeButton& b : TRADE_BUTTONS) {
     if (b.faceLine != 0)
-      DrawPanelText(r, b.faceX, FACE_Y, pc::MessageLines[b.faceLine], PANEL_COLOUR, b.right);
+      DrawPanelText(r, b.faceX, FACE_Y, res::MessageLines[b.faceLine], PANEL_COLOUR, b.right);
   }
   DrawPanelText(
       r, CONFIRM_FACE_X, CONFIRM_FACE_Y,
-      pc::MessageLines[game::MonthConfirmedFlag(g) ? LINE_CONFIRM_SET : LINE_CONFIRM_CLEAR],
+      res::MessageLines[game::MonthConfirmedFlag(g) ? LINE_CONFIRM_SET : LINE_CONFIRM_CLEAR],
       PANEL_COLOUR, CONFIRM_FACE_LIMIT);
 }
 
@@ -99,7 +99,7 @@ void DrawOrderRow(const pc::Rect& r, int company, int16_t orderMode) {
   DrawPanelInteger(r, HOLDINGS_X, y, c.holdings[g.month], PANEL_COLOUR);
   const game::OrderSlot slot = game::SelectedSlot(c, orderMode);
   const ModeLabel& label = ORDER_MODE_LABELS[game::ValidMode(orderMode)];
-  DrawPanelText(r, MODE_LABEL_X, y, pc::MessageLines[label.messageLine], label.colour,
+  DrawPanelText(r, MODE_LABEL_X, y, res::MessageLines[label.messageLine], label.colour,
                 MODE_LABEL_LIMIT);
   DrawPanelInteger(r, QUANTITY_X, y, slot.quantity, PANEL_COLOUR);
   DrawPanelText(r, PRICE_X, y, FixedText(slot.price, PRICE_WIDTH, MONEY_DECIMALS), PANEL_COLOUR);

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int SCREEN_COLOUR = pc::COLOUR_CYAN;  // stands in for the exchange picture
+constexpr int SCREEN_COLOUR = res::COLOUR_CYAN;  // stands in for the exchange picture
 constexpr int SHOWN_MONTHS[] = {0, 3, 12, 50};
 
 struct ChartWindow {
@@ -42,9 +42,9 @@ struct ChartWindow {
 void DrawWindowBox(const pc::Rect& r) {
   pc::SetFillStyle(pc::SOLID_FILL, SCREEN_COLOUR);
   pc::Bar(0, 0, pc::GetMaxX(), pc::GetMaxY());
-  pc::SetFillStyle(pc::SOLID_FILL, pc::COLOUR_WHITE);
+  pc::SetFillStyle(pc::SOLID_FILL, res::COLOUR_WHITE);
   pc::Bar(r.x1, r.y1, r.x2, r.y2);
-  pc::SetColor(pc::COLOUR_BLACK);
+  pc::SetColor(res::COLOUR_BLACK);
   pc::Rectangle(r.x1, r.y1, r.x2, r.y2);
 }
 
@@ -82,9 +82,9 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(outDir, error);
 
-  pc::InstallUpperGlyphs();
+  res::InstallUpperGlyphs();
   pc::InitGraph();
-  pc::SetGamePalette();
+  res::SetGamePalette();
 
   gameplay::SteppingClock clock(11 * 360000 + 17 * 6000);
   game::Market market(clock);

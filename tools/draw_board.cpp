@@ -13,7 +13,8 @@ namespace pics {
 
 namespace {
 
-using namespace pc;  // the colour names
+using namespace pc;   // the drawing routines
+using namespace res;  // the colour names
 
 constexpr int RIGHT = 639, BOTTOM = 349;
 constexpr int HEADER_BOTTOM = 44;

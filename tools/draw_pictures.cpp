@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    pc::InstallUpperGlyphs();
+    res::InstallUpperGlyphs();
     for (const Picture& p : PICTURES) {
       if (!Make(p, argv[1], argv[2])) return 1;
     }

@@ -16,7 +16,8 @@ namespace pics {
 
 namespace {
 
-using namespace pc;  // the colour names, the same under both palettes but 0 and 15
+using namespace pc;   // the drawing routines
+using namespace res;  // the colour names, the same under both palettes but 0 and 15
 
 constexpr int SKY = COLOUR_BLUE;
 constexpr int SHADE = COLOUR_DARK_GREY;

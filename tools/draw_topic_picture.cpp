@@ -25,7 +25,8 @@
 
 namespace {
 
-using namespace pc;  // the colour names
+using namespace pc;   // the drawing routines
+using namespace res;  // the colour names
 using namespace pics;
 
 struct Part {

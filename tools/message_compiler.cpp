@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
   const std::string path = argv[1];
   std::ifstream in(path);
   if (!in) Fail(path, "cannot open");
-  std::vector<std::string> lines(pc::MESSAGE_LINE_COUNT + 1);
-  std::vector<bool> given(pc::MESSAGE_LINE_COUNT + 1, false);
+  std::vector<std::string> lines(res::MESSAGE_LINE_COUNT + 1);
+  std::vector<bool> given(res::MESSAGE_LINE_COUNT + 1, false);
   std::string line;
   int lineNo = 0;
   while (std::getline(in, line)) {
@@ -68,16 +68,16 @@ int main(int argc, char** argv) {
       if (line.substr(0, open).find_first_not_of(" \t", used) != std::string::npos) number = 0;
     } catch (const std::exception&) {
     }
-    if (number < 1 || number > pc::MESSAGE_LINE_COUNT) Fail(where, "line number not in 1..40");
+    if (number < 1 || number > res::MESSAGE_LINE_COUNT) Fail(where, "line number not in 1..40");
     if (given[size_t(number)]) Fail(where, "line " + std::to_string(number) + " given twice");
     given[size_t(number)] = true;
     if (!ToCp866(line.substr(open + 1, close - open - 1), lines[size_t(number)]))
       Fail(where, "text has a character that code page 866 lacks");
-    if (lines[size_t(number)].size() > pc::MESSAGE_LINE_LENGTH)
+    if (lines[size_t(number)].size() > res::MESSAGE_LINE_LENGTH)
       Fail(where, "text longer than 70 characters");
   }
   std::ofstream out(argv[2], std::ios::binary);
-  for (int n = 1; n <= pc::MESSAGE_LINE_COUNT; ++n) out << lines[size_t(n)] << "\r\n";
+  for (int n = 1; n <= res::MESSAGE_LINE_COUNT; ++n) out << lines[size_t(n)] << "\r\n";
   if (!out) Fail(argv[2], "cannot write");
   return 0;
 }

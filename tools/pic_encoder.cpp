@@ -10,16 +10,16 @@
 
 namespace pics {
 
-using pc::PICTURE_MAX_RUN;
+using res::PICTURE_MAX_RUN;
 
 std::vector<uint8_t> PageBytes(int page) {
   const auto& ega = pc::Ega();
   const uint32_t base = page == 0 ? 0 : pc::PAGE1_OFFSET;
   std::vector<uint8_t> bytes;
-  bytes.reserve(pc::PICTURE_BYTES);
-  for (int plane = 0; plane < pc::PICTURE_PLANES; ++plane) {
-    for (int column = 0; column < pc::PICTURE_COLUMNS; ++column) {
-      for (int row = 0; row < pc::PICTURE_ROWS; ++row) {
+  bytes.reserve(res::PICTURE_BYTES);
+  for (int plane = 0; plane < res::PICTURE_PLANES; ++plane) {
+    for (int column = 0; column < res::PICTURE_COLUMNS; ++column) {
+      for (int row = 0; row < res::PICTURE_ROWS; ++row) {
         bytes.push_back(ega.plane[plane][base + pc::BYTES_PER_ROW * row + column]);
       }
     }
@@ -64,7 +64,7 @@ std::vector<uint8_t> EncodeRuns(std::span<const uint8_t> bytes) {
   for (size_t i = 0; i < n;) {
     if (step[i] < 0) {
       const size_t len = static_cast<size_t>(-step[i]);
-      runs.push_back(static_cast<uint8_t>(pc::PICTURE_REPEAT_BIT | len));
+      runs.push_back(static_cast<uint8_t>(res::PICTURE_REPEAT_BIT | len));
       runs.push_back(bytes[i]);
       i += len;
     } else {
@@ -81,11 +81,11 @@ std::vector<uint8_t> EncodePictureFile(std::span<const uint8_t> bytes,
                                        std::string_view description) {
   static constexpr std::string_view kSignature =
       "bourse picture: EGA 640x350x16, 4 planes by columns, run-length coded\r\n";
-  std::vector<uint8_t> file(pc::PICTURE_HEADER_SIZE, 0);
+  std::vector<uint8_t> file(res::PICTURE_HEADER_SIZE, 0);
   std::string header(kSignature);
   header += description;
   header += "\r\n\x1A";
-  std::copy_n(header.begin(), std::min<size_t>(header.size(), pc::PICTURE_HEADER_SIZE - 1),
+  std::copy_n(header.begin(), std::min<size_t>(header.size(), res::PICTURE_HEADER_SIZE - 1),
               file.begin());
   const std::vector<uint8_t> runs = EncodeRuns(bytes);
   file.insert(file.end(), runs.begin(), runs.end());

@@ -50,7 +50,7 @@ constexpr int HEIGHT = 2 * MARGIN + 5 * CELL_HEIGHT - 5;
 
 void CalendarStyle() {
   pc::SetColor(TEXT_COLOUR);
-  pc::SetTextStyle(pc::STROKED_FONT_RUSS, pc::HORIZ_DIR, pc::USER_CHAR_SIZE);
+  pc::SetTextStyle(res::STROKED_FONT_RUSS, pc::HORIZ_DIR, pc::USER_CHAR_SIZE);
   pc::SetUserCharSize(2, 3, 1, 2);
   pc::SetFillStyle(pc::SOLID_FILL, BAR_COLOUR);
 }
@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
   try {
     pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
     pc::InitGraph();
-    pc::SetGamePalette();
-    pc::LoadStrokedFont();
+    res::SetGamePalette();
+    res::LoadStrokedFont();
     DrawSample();
   } catch (const pc::ProgramExit& e) {
     return e.code;

@@ -36,11 +36,11 @@ constexpr int LIT = 10;
 
 void DrawWindows() {
   for (const auto& w : WINDOWS) {
-    pc::SetFillStyle(pc::SOLID_FILL, pc::COLOUR_BLACK);
+    pc::SetFillStyle(pc::SOLID_FILL, res::COLOUR_BLACK);
     pc::Bar(w[0] + SHADOW, w[1] + SHADOW, w[2] + SHADOW, w[3] + SHADOW);
-    pc::SetFillStyle(pc::SOLID_FILL, pc::COLOUR_WHITE);
+    pc::SetFillStyle(pc::SOLID_FILL, res::COLOUR_WHITE);
     pc::Bar(w[0], w[1], w[2], w[3]);
-    pc::SetColor(pc::COLOUR_BLACK);
+    pc::SetColor(res::COLOUR_BLACK);
     pc::Rectangle(w[0], w[1], w[2], w[3]);
   }
 }
@@ -78,10 +78,10 @@ int main(int argc, char** argv) {
   try {
     pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
     pc::InitGraph();
-    first ? pc::SetFirstPalette() : pc::SetGamePalette();
+    first ? res::SetFirstPalette() : res::SetGamePalette();
     uint8_t status = 0;
-    pc::LoadPicture(argv[i], 0, status);
-    if (status != pc::PICTURE_LOADED) {
+    res::LoadPicture(argv[i], 0, status);
+    if (status != res::PICTURE_LOADED) {
       std::fprintf(stderr, "render_picture: %s: status %d\n", argv[i], status);
       return 1;
     }

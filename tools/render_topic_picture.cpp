@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int OUTLINE_COLOUR = pc::COLOUR_LIGHT_RED;
+constexpr int OUTLINE_COLOUR = res::COLOUR_LIGHT_RED;
 constexpr int TITLE_BAR = 20;  // rows above the picture
 
 bool Fail(const std::string& message) {
@@ -102,8 +102,8 @@ bool Render(const std::string& document, int number, const Options& options, Sho
   }
   const win::WindowId w = document == "help.dat" ? win::WIN_HELP : win::WIN_DOCUMENT;
   uint8_t status = 0;
-  pc::LoadPicture("exch.pic", 0, status);
-  if (status != pc::PICTURE_LOADED) return Fail("exch.pic cannot be loaded");
+  res::LoadPicture("exch.pic", 0, status);
+  if (status != res::PICTURE_LOADED) return Fail("exch.pic cannot be loaded");
   win::SetUpWindowTable();
   if (options.windowOnly) {
     const pc::Rect placed = win::Slot(w).rect;
@@ -155,9 +155,9 @@ int main(int argc, char** argv) {
   }
   try {
     pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
-    pc::InstallUpperGlyphs();
+    res::InstallUpperGlyphs();
     pc::InitGraph();
-    pc::SetGamePalette();
+    res::SetGamePalette();
     Shown shown;
     if (!Render(argv[i + 1], std::atoi(argv[i + 2]), options, shown)) return 1;
     if (!tools::WritePagePng(out, options.scale, true, shown.width, shown.height)) {

@@ -6,17 +6,17 @@ namespace win {
 
 void ReadWindowTitles() {
   uint8_t status;  // not examined: a missing file leaves every title empty
-  pc::ReadMessages(pc::MESSAGE_FILE_NAME, status);
-  pc::ClearMessageFlag();
+  res::ReadMessages(res::MESSAGE_FILE_NAME, status);
+  res::ClearMessageFlag();
 }
 
 std::string_view WindowTitleLine(int n) {
-  if (n < 1 || n > pc::MESSAGE_LINE_COUNT) return {};
-  return pc::MessageLines[n];
+  if (n < 1 || n > res::MESSAGE_LINE_COUNT) return {};
+  return res::MessageLines[n];
 }
 
 bool MessageLinesPrintable() {
-  return pc::MessageFlag();
+  return res::MessageFlag();
 }
 
 }  // namespace win

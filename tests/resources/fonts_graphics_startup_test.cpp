@@ -11,12 +11,12 @@ namespace {
 TEST(StartGraphics, SetsTheModeAndHearsTheMouse) {
   pc::MouseSetPresent(true);
   pc::MouseSetRange(0, 10, 0, 10);  // what the driver knew before the mode change
-  pc::StartGraphics();
+  res::StartGraphics();
   EXPECT_TRUE(pc::Ega().graphicsMode);
 
   pc::MouseMoveTo(639, 349);
   pc::MouseButton(pc::MOUSE_LEFT, true);
-  const pc::MouseEvent e = pc::LastMouseEvent();
+  const res::MouseEvent e = res::LastMouseEvent();
   EXPECT_NE(e.events, 0);
   EXPECT_EQ(e.buttons, pc::MOUSE_LEFT_DOWN);
   EXPECT_EQ(e.x, 639);

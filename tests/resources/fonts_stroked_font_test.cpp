@@ -35,7 +35,7 @@ void ExpectInsideBar(const std::string& utf8, int x, int y, Box bar) {
   pc::SetFillStyle(pc::SOLID_FILL, 0);
   pc::Bar(0, 0, pc::GetMaxX(), pc::GetMaxY());
   pc::SetColor(2);
-  pc::SetTextStyle(pc::STROKED_FONT_RUSS, pc::HORIZ_DIR, pc::USER_CHAR_SIZE);
+  pc::SetTextStyle(res::STROKED_FONT_RUSS, pc::HORIZ_DIR, pc::USER_CHAR_SIZE);
   pc::SetUserCharSize(2, 3, 1, 2);
   pc::OutTextXY(x, y, pc::Cp866(utf8));
   int drawn = 0;
@@ -57,12 +57,12 @@ void ExpectInsideBar(const std::string& utf8, int x, int y, Box bar) {
 
 TEST(LoadStrokedFont, BuiltFontRegistersAndDrawsTheCalendarInsideItsBars) {
   ScratchDir dir;
-  dir.Write(pc::STROKED_FONT_FILE_NAME, ReadWholeFile(BUILT_FONT));
+  dir.Write(res::STROKED_FONT_FILE_NAME, ReadWholeFile(BUILT_FONT));
   const size_t fileSize = ReadWholeFile(BUILT_FONT).size();
   pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
   pc::InitGraph();
   const size_t before = pc::MemAvail();
-  ASSERT_EQ(ExitCode(pc::LoadStrokedFont), -1);
+  ASSERT_EQ(ExitCode(res::LoadStrokedFont), -1);
   EXPECT_LE(pc::MemAvail() + fileSize, before) << "the font's block stays allocated";
 
   const char* const months[] = {"январь", "февраль", "март",     "апрель",  "май",    "июнь",
@@ -94,10 +94,10 @@ TEST(LoadStrokedFont, RejectedFontEndsTheProgramWithAMessage) {
   };
   for (const Damage& d : damages) {
     ScratchDir dir;
-    dir.Write(pc::STROKED_FONT_FILE_NAME, d.bytes);
+    dir.Write(res::STROKED_FONT_FILE_NAME, d.bytes);
     pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
     testing::internal::CaptureStdout();
-    const int code = ExitCode(pc::LoadStrokedFont);
+    const int code = ExitCode(res::LoadStrokedFont);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "файл RussFont.Fnt не найден\n") << d.what;
     EXPECT_EQ(code, 1) << d.what;
   }
@@ -107,7 +107,7 @@ TEST(LoadStrokedFont, MissingFontIsTheRunTimeFileError) {
   ScratchDir dir;
   pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
   testing::internal::CaptureStderr();
-  const int code = ExitCode(pc::LoadStrokedFont);
+  const int code = ExitCode(res::LoadStrokedFont);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Runtime error 2: RussFont.Fnt\n");
   EXPECT_EQ(code, 2);
 }

@@ -23,24 +23,24 @@ constexpr DocumentedGlyph DOCUMENTED[] = {
 TEST(UpperGlyphs, DocumentedGlyphsAreExact) {
   for (const DocumentedGlyph& g : DOCUMENTED) {
     for (int r = 0; r < 8; ++r) {
-      EXPECT_EQ(pc::UpperGlyphs[(g.code - pc::UPPER_GLYPH_FIRST) * 8 + r], g.rows[size_t(r)])
+      EXPECT_EQ(res::UpperGlyphs[(g.code - res::UPPER_GLYPH_FIRST) * 8 + r], g.rows[size_t(r)])
           << std::hex << "code " << g.code << " row " << r;
     }
   }
 }
 
 TEST(UpperGlyphs, DefaultFontDrawsCyrillicFromTheTable) {
-  pc::InstallUpperGlyphs();
+  res::InstallUpperGlyphs();
   pc::InitGraph();
   pc::SetColor(15);
   const std::string word = pc::Cp866("Окно");
   ASSERT_EQ(word, "\x8E\xAA\xAD\xAE");
   pc::OutTextXY(16, 10, word);
   for (size_t i = 0; i < word.size(); ++i) {
-    const int glyph = static_cast<unsigned char>(word[i]) - pc::UPPER_GLYPH_FIRST;
+    const int glyph = static_cast<unsigned char>(word[i]) - res::UPPER_GLYPH_FIRST;
     for (int r = 0; r < 8; ++r) {
       for (int b = 0; b < 8; ++b) {
-        const bool set = pc::UpperGlyphs[glyph * 8 + r] & (0x80 >> b);
+        const bool set = res::UpperGlyphs[glyph * 8 + r] & (0x80 >> b);
         EXPECT_EQ(pc::PixelAt(0, 16 + int(i) * 8 + b, 10 + r), set ? 15 : 0)
             << "char " << i << " row " << r << " bit " << b;
       }

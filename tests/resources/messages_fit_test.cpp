@@ -17,10 +17,10 @@ class BuiltMessages : public testing::Test {
  protected:
   void SetUp() override {
     uint8_t status = 0xFF;
-    pc::ReadMessages(MESSAGE_FILE, status);
-    ASSERT_EQ(status, pc::MESSAGES_DONE);
+    res::ReadMessages(MESSAGE_FILE, status);
+    ASSERT_EQ(status, res::MESSAGES_DONE);
   }
-  static int Length(int line) { return int(pc::MessageLines[line].size()); }
+  static int Length(int line) { return int(res::MessageLines[line].size()); }
 };
 
 TEST_F(BuiltMessages, FortyLinesOfCp866EndedByCrLf) {
@@ -37,12 +37,12 @@ TEST_F(BuiltMessages, FortyLinesOfCp866EndedByCrLf) {
       EXPECT_TRUE((c >= 32 && c < 127) || c >= 128) << "byte " << int(c) << " at " << i;
     }
   }
-  EXPECT_EQ(lines, pc::MESSAGE_LINE_COUNT);
+  EXPECT_EQ(lines, res::MESSAGE_LINE_COUNT);
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 }
 
 TEST_F(BuiltMessages, UsedLinesHaveTextAndTheOthersAreEmpty) {
-  for (int n = 1; n <= pc::MESSAGE_LINE_COUNT; ++n) {
+  for (int n = 1; n <= res::MESSAGE_LINE_COUNT; ++n) {
     const bool used = n <= 30 && n != 17;
     EXPECT_EQ(Length(n) > 0, used) << "line " << n;
   }

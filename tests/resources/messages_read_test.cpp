@@ -21,39 +21,39 @@ struct ReadResult {
 ReadResult Read(const std::string* contents) {
   ScratchDir dir;
   if (contents) dir.Write("message.txt", *contents);
-  pc::SetMessageFlag();  // must be cleared by every read that does not finish
+  res::SetMessageFlag();  // must be cleared by every read that does not finish
   ReadResult r;
-  pc::ReadMessages("message.txt", r.status);
-  r.flag = pc::MessageFlag();
+  res::ReadMessages("message.txt", r.status);
+  r.flag = res::MessageFlag();
   return r;
 }
 
 TEST(ReadMessages, FullFileFillsEveryLineAndSetsTheFlag) {
   const std::string text = Lines(40);
   ReadResult r = Read(&text);
-  EXPECT_EQ(r.status, pc::MESSAGES_DONE);
+  EXPECT_EQ(r.status, res::MESSAGES_DONE);
   EXPECT_TRUE(r.flag);
-  EXPECT_EQ(pc::MessageLines[1], "line 1");
-  EXPECT_EQ(pc::MessageLines[40], "line 40");
-  EXPECT_EQ(pc::MessageLines[0], "");
+  EXPECT_EQ(res::MessageLines[1], "line 1");
+  EXPECT_EQ(res::MessageLines[40], "line 40");
+  EXPECT_EQ(res::MessageLines[0], "");
 }
 
 TEST(ReadMessages, FortyOneLinesKeepTheFirstFortyAndReportTooMany) {
   const std::string text = Lines(41);
   ReadResult r = Read(&text);
-  EXPECT_EQ(r.status, pc::MESSAGES_TOO_MANY);
+  EXPECT_EQ(r.status, res::MESSAGES_TOO_MANY);
   EXPECT_FALSE(r.flag);
-  EXPECT_EQ(pc::MessageLines[1], "line 1");
-  EXPECT_EQ(pc::MessageLines[40], "line 40");
+  EXPECT_EQ(res::MessageLines[1], "line 1");
+  EXPECT_EQ(res::MessageLines[40], "line 40");
 }
 
 TEST(ReadMessages, LongLineIsCutToSeventy) {
   const std::string longLine(80, 'x');
   const std::string text = "short\r\n" + longLine + "\r\n";
   ReadResult r = Read(&text);
-  EXPECT_EQ(r.status, pc::MESSAGES_DONE);
-  EXPECT_EQ(pc::MessageLines[2], std::string(70, 'x'));
-  EXPECT_EQ(pc::MessageLines[3], "");
+  EXPECT_EQ(r.status, res::MESSAGES_DONE);
+  EXPECT_EQ(res::MessageLines[2], std::string(70, 'x'));
+  EXPECT_EQ(res::MessageLines[3], "");
 }
 
 TEST(ReadMessages, EmptyFileIsDoneWithEveryLineEmpty) {
@@ -63,9 +63,9 @@ TEST(ReadMessages, EmptyFileIsDoneWithEveryLineEmpty) {
   }
   const std::string empty;
   ReadResult r = Read(&empty);
-  EXPECT_EQ(r.status, pc::MESSAGES_DONE);
+  EXPECT_EQ(r.status, res::MESSAGES_DONE);
   EXPECT_TRUE(r.flag);
-  for (int n = 1; n <= pc::MESSAGE_LINE_COUNT; ++n) EXPECT_EQ(pc::MessageLines[n], "") << n;
+  for (int n = 1; n <= res::MESSAGE_LINE_COUNT; ++n) EXPECT_EQ(res::MessageLines[n], "") << n;
 }
 
 TEST(ReadMessages, MissingFileReportsCannotReadAndLeavesLinesEmpty) {
@@ -74,19 +74,19 @@ TEST(ReadMessages, MissingFileReportsCannotReadAndLeavesLinesEmpty) {
     Read(&text);
   }
   ReadResult r = Read(nullptr);
-  EXPECT_EQ(r.status, pc::MESSAGES_CANNOT_READ);
+  EXPECT_EQ(r.status, res::MESSAGES_CANNOT_READ);
   EXPECT_FALSE(r.flag);
-  EXPECT_EQ(pc::MessageLines[1], "");
+  EXPECT_EQ(res::MessageLines[1], "");
 }
 
 TEST(ReadMessages, LastLineWithoutEndAndBareLineFeedsAreRead) {
   const std::string text = "one\ntwo\r\nthree";
   ReadResult r = Read(&text);
-  EXPECT_EQ(r.status, pc::MESSAGES_DONE);
-  EXPECT_EQ(pc::MessageLines[1], "one");
-  EXPECT_EQ(pc::MessageLines[2], "two");
-  EXPECT_EQ(pc::MessageLines[3], "three");
-  EXPECT_EQ(pc::MessageLines[4], "");
+  EXPECT_EQ(r.status, res::MESSAGES_DONE);
+  EXPECT_EQ(res::MessageLines[1], "one");
+  EXPECT_EQ(res::MessageLines[2], "two");
+  EXPECT_EQ(res::MessageLines[3], "three");
+  EXPECT_EQ(res::MessageLines[4], "");
 }
 
 }  // namespace

@@ -22,13 +22,13 @@ constexpr Box BUTTONS[12] = {{565, 59, 629, 76},   {565, 89, 629, 108},  {565, 1
                              {565, 239, 629, 257}, {565, 270, 629, 288}, {565, 299, 629, 317},
                              {565, 327, 629, 344}, {403, 327, 467, 345}, {486, 327, 549, 345}};
 constexpr int LIT = 10;
-constexpr int OUTLINE = pc::COLOUR_BLACK;
+constexpr int OUTLINE = res::COLOUR_BLACK;
 
 void Load(const std::string& name) {
   FreshMachine();
   uint8_t status = 0xFF;
-  pc::LoadPicture(DATA + "/" + name, 0, status);
-  ASSERT_EQ(status, pc::PICTURE_LOADED) << name;
+  res::LoadPicture(DATA + "/" + name, 0, status);
+  ASSERT_EQ(status, res::PICTURE_LOADED) << name;
 }
 
 std::set<int> Colours(Box b) {
@@ -71,8 +71,8 @@ TEST(BuiltPictures, BoardButtonsSitExactlyOnTheirRectangles) {
 
 TEST(BuiltPictures, BoardHasTheCalendarBarsOnTheBottomStrip) {
   Load("exch.pic");
-  EXPECT_EQ(Colours({105, 326, 210, 341}), std::set<int>{pc::COLOUR_LIGHT_CYAN});
-  EXPECT_EQ(Colours({220, 327, 265, 341}), std::set<int>{pc::COLOUR_LIGHT_CYAN});
+  EXPECT_EQ(Colours({105, 326, 210, 341}), std::set<int>{res::COLOUR_LIGHT_CYAN});
+  EXPECT_EQ(Colours({220, 327, 265, 341}), std::set<int>{res::COLOUR_LIGHT_CYAN});
   // Where the quit question is drawn and wiped with colour 10.
   EXPECT_EQ(Colours({382, 324, 402, 349}), std::set<int>{LIT});
   EXPECT_EQ(Colours({270, 324, 381, 349}), std::set<int>{LIT});

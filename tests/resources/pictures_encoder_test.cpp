@@ -12,7 +12,7 @@ namespace {
 
 std::vector<uint8_t> Decoded(const std::vector<uint8_t>& runs) {
   FreshMachine();
-  pc::DecodePicture(runs.data(), runs.size(), pc::SEG_PAGE0, pc::PICTURE_ROWS);
+  res::DecodePicture(runs.data(), runs.size(), pc::SEG_PAGE0, res::PICTURE_ROWS);
   return pics::PageBytes(0);
 }
 
@@ -28,7 +28,7 @@ void ExpectWellFormed(const std::vector<uint8_t>& runs) {
 
 TEST(PicEncoder, RoundTripsRandomAndBlockyPages) {
   std::mt19937 random(11);
-  std::vector<uint8_t> noise(pc::PICTURE_BYTES), blocks(pc::PICTURE_BYTES);
+  std::vector<uint8_t> noise(res::PICTURE_BYTES), blocks(res::PICTURE_BYTES);
   for (auto& b : noise) b = uint8_t(random());
   for (size_t i = 0; i < blocks.size();) {  // runs of 1..300 equal bytes
     const size_t n = std::min<size_t>(1 + random() % 300, blocks.size() - i);
@@ -47,7 +47,7 @@ TEST(PicEncoder, PacksAsTightlyAsTheFormatAllows) {
     std::vector<uint8_t> bytes;
     size_t size;
   } cases[] = {
-      {std::vector<uint8_t>(pc::PICTURE_BYTES, 0), 2 * ((pc::PICTURE_BYTES + 126) / 127)},
+      {std::vector<uint8_t>(res::PICTURE_BYTES, 0), 2 * ((res::PICTURE_BYTES + 126) / 127)},
       {{1, 2, 2, 3}, 5},        // a pair stays inside its literal run
       {{1, 2, 2, 2, 3}, 6},     // a triple: the same either way
       {{1, 2, 2, 2, 2, 3}, 6},  // four: literal 1, repeat 2, literal 3
@@ -58,18 +58,18 @@ TEST(PicEncoder, PacksAsTightlyAsTheFormatAllows) {
 
 TEST(PicEncoder, FileIsHeaderThenRunsAndLoads) {
   ScratchDir dir;
-  std::vector<uint8_t> page(pc::PICTURE_BYTES);
+  std::vector<uint8_t> page(res::PICTURE_BYTES);
   for (size_t i = 0; i < page.size(); ++i) page[i] = uint8_t(i / 1000);
   ASSERT_TRUE(pics::WritePictureFile("p.pic", page, "a test"));
   const std::string file = ReadWholeFile("p.pic");
   const std::vector<uint8_t> runs = pics::EncodeRuns(page);
-  ASSERT_EQ(file.size(), pc::PICTURE_HEADER_SIZE + runs.size());
+  ASSERT_EQ(file.size(), res::PICTURE_HEADER_SIZE + runs.size());
   EXPECT_NE(file.substr(0, 200).find("a test"), std::string::npos);
-  EXPECT_EQ(file.substr(pc::PICTURE_HEADER_SIZE), std::string(runs.begin(), runs.end()));
+  EXPECT_EQ(file.substr(res::PICTURE_HEADER_SIZE), std::string(runs.begin(), runs.end()));
   FreshMachine();
   uint8_t status = 0xFF;
-  pc::LoadPicture("p.pic", 0, status);
-  EXPECT_EQ(status, pc::PICTURE_LOADED);
+  res::LoadPicture("p.pic", 0, status);
+  EXPECT_EQ(status, res::PICTURE_LOADED);
   EXPECT_EQ(pics::PageBytes(0), page);
 }
 

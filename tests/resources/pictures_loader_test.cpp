@@ -37,7 +37,7 @@ TEST(DecodePicture, RunsAndDamagedData) {
     SCOPED_TRACE(c.name);
     FreshMachine();
     FillPlanes(UNTOUCHED);
-    const uint32_t written = pc::DecodePicture(c.runs.data(), c.runs.size(), pc::SEG_PAGE0, 350);
+    const uint32_t written = res::DecodePicture(c.runs.data(), c.runs.size(), pc::SEG_PAGE0, 350);
     ASSERT_EQ(written, c.output.size());
     for (uint32_t k = 0; k < c.output.size(); ++k) EXPECT_EQ(PageByte(0, k), c.output[k]) << k;
     EXPECT_EQ(PageByte(0, uint32_t(c.output.size())), UNTOUCHED);
@@ -56,7 +56,7 @@ TEST(DecodePicture, FillsPlanesByColumnsOfRows) {
   runs.insert(runs.end(), {0x02, 0xA1, 0xA2});
   repeat(28000 - 351 - 1, 0);
   runs.insert(runs.end(), {0x02, 0xB1, 0xB2});
-  pc::DecodePicture(runs.data(), runs.size(), pc::SEG_PAGE0, 350);
+  res::DecodePicture(runs.data(), runs.size(), pc::SEG_PAGE0, 350);
   const auto& plane = pc::Ega().plane;
   EXPECT_EQ(plane[0][80 * 349 + 0], 0xA1);
   EXPECT_EQ(plane[0][1], 0xA2);
@@ -70,17 +70,17 @@ TEST(DecodePicture, RunCrossingTheEndOfPlaneThreeIsCut) {
   FreshMachine();
   FillPlanes(UNTOUCHED);
   std::vector<uint8_t> runs;
-  for (uint32_t n = 0; n + 127 <= pc::PICTURE_BYTES - 2; n += 127)
+  for (uint32_t n = 0; n + 127 <= res::PICTURE_BYTES - 2; n += 127)
     runs.insert(runs.end(), {0xFF, 0x11});
-  const uint32_t rest = (pc::PICTURE_BYTES - 2) % 127;
+  const uint32_t rest = (res::PICTURE_BYTES - 2) % 127;
   runs.insert(runs.end(), {uint8_t(0x80 | rest), 0x11});
   runs.insert(runs.end(), {0x85, 0x77, 0x01, 0x99});  // five bytes, room for two
-  EXPECT_EQ(pc::DecodePicture(runs.data(), runs.size(), pc::SEG_PAGE0, 350), pc::PICTURE_BYTES);
+  EXPECT_EQ(res::DecodePicture(runs.data(), runs.size(), pc::SEG_PAGE0, 350), res::PICTURE_BYTES);
   const auto& plane = pc::Ega().plane;
   EXPECT_EQ(plane[3][80 * 348 + 79], 0x77);
   EXPECT_EQ(plane[3][80 * 349 + 79], 0x77);
   EXPECT_EQ(plane[0][0], 0x11);  // nothing wrapped round
-  for (int p = 0; p < 4; ++p) EXPECT_EQ(plane[p][pc::PICTURE_PLANE_BYTES], UNTOUCHED);
+  for (int p = 0; p < 4; ++p) EXPECT_EQ(plane[p][res::PICTURE_PLANE_BYTES], UNTOUCHED);
   EXPECT_EQ(plane[0][pc::PAGE1_OFFSET], UNTOUCHED);
 }
 
@@ -88,7 +88,7 @@ TEST(DecodePicture, TwoHundredRowPlanes) {
   FreshMachine();
   FillPlanes(UNTOUCHED);
   std::vector<uint8_t> runs = {0xFF, 0x00, 0xC9, 0x00, 0x01, 0x42};  // 127 + 73 zeros, then 42h
-  pc::DecodePicture(runs.data(), runs.size(), pc::PICTURE_SEG_PAGE1_LOW, pc::PICTURE_ROWS_LOW);
+  res::DecodePicture(runs.data(), runs.size(), res::PICTURE_SEG_PAGE1_LOW, res::PICTURE_ROWS_LOW);
   const auto& plane = pc::Ega().plane;
   EXPECT_EQ(plane[0][0x4000 + 80 * 199], 0x00);
   EXPECT_EQ(plane[0][0x4000 + 1], 0x42);
@@ -108,7 +108,7 @@ std::vector<uint8_t> LiteralRuns(const std::vector<uint8_t>& bytes) {
 
 std::vector<uint8_t> RandomPage(unsigned seed) {
   std::mt19937 random(seed);
-  std::vector<uint8_t> bytes(pc::PICTURE_BYTES);
+  std::vector<uint8_t> bytes(res::PICTURE_BYTES);
   for (auto& b : bytes) b = uint8_t(random());
   return bytes;
 }
@@ -121,9 +121,9 @@ TEST(LoadPicture, DataOf64KiBOrMoreIsDecodedWhole) {
   ASSERT_GT(runs.size(), 65536u);
   dir.Write("big.pic", PicFile(runs));
   uint8_t status = 0xFF;
-  pc::LoadPicture("big.pic", 0, status);
-  ASSERT_EQ(status, pc::PICTURE_LOADED);
-  for (uint32_t k = 0; k < pc::PICTURE_BYTES; ++k) ASSERT_EQ(PageByte(0, k), page[k]) << k;
+  res::LoadPicture("big.pic", 0, status);
+  ASSERT_EQ(status, res::PICTURE_LOADED);
+  for (uint32_t k = 0; k < res::PICTURE_BYTES; ++k) ASSERT_EQ(PageByte(0, k), page[k]) << k;
 }
 
 TEST(LoadPicture, IntoPageOneLeavesPageZeroAndTheAdapterState) {
@@ -131,13 +131,13 @@ TEST(LoadPicture, IntoPageOneLeavesPageZeroAndTheAdapterState) {
   FreshMachine();
   const std::vector<uint8_t> page = RandomPage(3);
   dir.Write("p.pic", PicFile(LiteralRuns(page)));
-  for (uint32_t k = 0; k < pc::PICTURE_BYTES; ++k) PageByte(0, k) = uint8_t(k * 7);
+  for (uint32_t k = 0; k < res::PICTURE_BYTES; ++k) PageByte(0, k) = uint8_t(k * 7);
   pc::SetReadMap(2);
   const size_t freeBefore = pc::MaxAvail();
   uint8_t status = 0xFF;
-  pc::LoadPicture("p.pic", 1, status);
-  ASSERT_EQ(status, pc::PICTURE_LOADED);
-  for (uint32_t k = 0; k < pc::PICTURE_BYTES; ++k) {
+  res::LoadPicture("p.pic", 1, status);
+  ASSERT_EQ(status, res::PICTURE_LOADED);
+  for (uint32_t k = 0; k < res::PICTURE_BYTES; ++k) {
     ASSERT_EQ(PageByte(0, k), uint8_t(k * 7)) << k;
     ASSERT_EQ(PageByte(1, k), page[k]) << k;
   }
@@ -157,18 +157,18 @@ TEST(LoadPicture, FailuresLeaveThePageAsItWas) {
   struct Case {
     const char* file;
     uint8_t status;
-  } cases[] = {{"missing.pic", pc::PICTURE_CANNOT_OPEN},
-               {"short.pic", pc::PICTURE_READ_ERROR},
-               {"empty.pic", pc::PICTURE_READ_ERROR},
-               {"cut.pic", pc::PICTURE_READ_ERROR},
-               {"broken.pic", pc::PICTURE_READ_ERROR}};
+  } cases[] = {{"missing.pic", res::PICTURE_CANNOT_OPEN},
+               {"short.pic", res::PICTURE_READ_ERROR},
+               {"empty.pic", res::PICTURE_READ_ERROR},
+               {"cut.pic", res::PICTURE_READ_ERROR},
+               {"broken.pic", res::PICTURE_READ_ERROR}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     FreshMachine();
     FillPlanes(UNTOUCHED);
     const size_t freeBefore = pc::MaxAvail();
     uint8_t status = 0xFF;
-    pc::LoadPicture(c.file, 0, status);
+    res::LoadPicture(c.file, 0, status);
     EXPECT_EQ(status, c.status);
     EXPECT_EQ(PageByte(0, 0), UNTOUCHED);
     EXPECT_EQ(pc::MaxAvail(), freeBefore);
@@ -183,7 +183,7 @@ TEST(LoadPicture, NeedsALargestFreeBlockLargerThanTheData) {
   // Data exactly as large as the largest block is refused; one byte less
   // loads: a whole page of 01h in runs of 127, then bytes past the page.
   std::vector<uint8_t> page;
-  while (page.size() / 2 * pc::PICTURE_MAX_RUN < pc::PICTURE_BYTES)
+  while (page.size() / 2 * res::PICTURE_MAX_RUN < res::PICTURE_BYTES)
     page.insert(page.end(), {0xFF, 0x01});
   ASSERT_LT(page.size(), largest);
   page.resize(largest - 1, 0x01);
@@ -192,27 +192,27 @@ TEST(LoadPicture, NeedsALargestFreeBlockLargerThanTheData) {
   dir.Write("too-big.pic", PicFile(page));
   FillPlanes(UNTOUCHED);
   uint8_t status = 0xFF;
-  pc::LoadPicture("too-big.pic", 0, status);
-  EXPECT_EQ(status, pc::PICTURE_NO_MEMORY);
+  res::LoadPicture("too-big.pic", 0, status);
+  EXPECT_EQ(status, res::PICTURE_NO_MEMORY);
   EXPECT_EQ(PageByte(0, 0), UNTOUCHED);
-  pc::LoadPicture("fits.pic", 0, status);
-  EXPECT_EQ(status, pc::PICTURE_LOADED);
-  EXPECT_EQ(PageByte(0, pc::PICTURE_BYTES - 1), 0x01);
+  res::LoadPicture("fits.pic", 0, status);
+  EXPECT_EQ(status, res::PICTURE_LOADED);
+  EXPECT_EQ(PageByte(0, res::PICTURE_BYTES - 1), 0x01);
   EXPECT_EQ(pc::MaxAvail(), largest);
 }
 
 TEST(Palettes, TablesAndTheAdapter) {
   const uint8_t first[16] = {0, 62, 4, 2, 61, 59, 56, 57, 1, 7, 3, 5, 58, 60, 14, 63};
   const uint8_t game[16] = {63, 62, 4, 2, 61, 59, 56, 57, 1, 7, 3, 5, 58, 60, 14, 0};
-  EXPECT_TRUE(std::equal(first, first + 16, pc::FIRST_PALETTE));
-  EXPECT_TRUE(std::equal(game, game + 16, pc::GAME_PALETTE));
+  EXPECT_TRUE(std::equal(first, first + 16, res::FIRST_PALETTE));
+  EXPECT_TRUE(std::equal(game, game + 16, res::GAME_PALETTE));
   FreshMachine();
-  pc::SetFirstPalette();
+  res::SetFirstPalette();
   EXPECT_TRUE(std::equal(first, first + 16, pc::Ega().palette));
-  pc::SetGamePalette();
+  res::SetGamePalette();
   EXPECT_TRUE(std::equal(game, game + 16, pc::Ega().palette));
-  EXPECT_EQ(pc::EgaColourRgb(pc::Ega().palette[pc::COLOUR_WHITE]), 0xFFFFFFu);
-  EXPECT_EQ(pc::EgaColourRgb(pc::Ega().palette[pc::COLOUR_BLACK]), 0x000000u);
+  EXPECT_EQ(pc::EgaColourRgb(pc::Ega().palette[res::COLOUR_WHITE]), 0xFFFFFFu);
+  EXPECT_EQ(pc::EgaColourRgb(pc::Ega().palette[res::COLOUR_BLACK]), 0x000000u);
 }
 
 }  // namespace

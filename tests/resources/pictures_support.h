@@ -14,15 +14,15 @@
 #include "resources/picture.h"
 
 inline std::string PicFile(const std::vector<uint8_t>& runs) {
-  std::string file(pc::PICTURE_HEADER_SIZE, '\0');
+  std::string file(res::PICTURE_HEADER_SIZE, '\0');
   file.append(runs.begin(), runs.end());
   return file;
 }
 
 // Byte k of the loader's output order (plane, column, row) on page 0 or 1.
 inline uint8_t& PageByte(int page, uint32_t k) {
-  const uint32_t plane = k / pc::PICTURE_PLANE_BYTES, rest = k % pc::PICTURE_PLANE_BYTES;
-  const uint32_t column = rest / pc::PICTURE_ROWS, row = rest % pc::PICTURE_ROWS;
+  const uint32_t plane = k / res::PICTURE_PLANE_BYTES, rest = k % res::PICTURE_PLANE_BYTES;
+  const uint32_t column = rest / res::PICTURE_ROWS, row = rest % res::PICTURE_ROWS;
   return pc::Ega().plane[plane][(page ? pc::PAGE1_OFFSET : 0) + pc::BYTES_PER_ROW * row + column];
 }
 

@@ -29,7 +29,7 @@ class BoardTest : public ::testing::Test {
     pc::ResetMachine();
     shell::ResetProgram();
     pc::InitGraph();
-    pc::InstallUpperGlyphs();
+    res::InstallUpperGlyphs();
     game::NewGame(Game(), shell::GameMarket());
     game::StartMarket(Game(), shell::GameMarket());
     // Titles do not matter here; without message.txt in the working
@@ -140,7 +140,7 @@ TEST_F(BoardTest, OrderRowsAlignIntegersAndPrices) {
   EXPECT_LT(wideInk, quantityX + 8);
   EXPECT_TRUE(InkIn(quantityX + 48, quantityX + 55, y3, 15));
   // The sell label in its panel colour.
-  EXPECT_EQ(LeftmostInk(r.x1 + shell::MODE_LABEL_X, y2, 8) == -1, pc::MessageLines[22].empty());
+  EXPECT_EQ(LeftmostInk(r.x1 + shell::MODE_LABEL_X, y2, 8) == -1, res::MessageLines[22].empty());
 }
 
 TEST_F(BoardTest, QuotesCoveredByOverlapWithSlack) {

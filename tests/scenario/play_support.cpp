@@ -126,7 +126,7 @@ int Traded(const nlohmann::json& state, int c, int month) {
                                       const std::string& cp866, int colour) {
   // The reference: the same text by the same default font, on a blank page.
   pc::ResetEga();
-  pc::InstallUpperGlyphs();
+  res::InstallUpperGlyphs();
   pc::InitGraph();
   pc::SetActivePage(0);
   const int ground = colour == 0 ? 1 : 0;

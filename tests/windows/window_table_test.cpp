@@ -95,7 +95,7 @@ TEST_F(WindowTableTest, TitlesComeFromTheMessageFileAndTheReportFlagIsCleared) {
   EXPECT_EQ(Slot(WIN_PRICES_CHART).title, "Line6");
   EXPECT_EQ(Slot(WIN_COMPANY_LIST).title, "Line10");
   EXPECT_EQ(Slot(6).title, "");
-  EXPECT_FALSE(pc::MessageFlag());
+  EXPECT_FALSE(res::MessageFlag());
 }
 
 TEST_F(WindowTableTest, ClearedSlotValues) {
@@ -155,13 +155,13 @@ TEST_F(WindowTableTest, FatalReportPrintsLinesOnlyWhileTheFlagIsSet) {
     for (int i = 1; i <= 6; ++i) f << "M" << i << "\r\n";
   }
   uint8_t status;
-  pc::ReadMessages("message.txt", status);
-  ASSERT_TRUE(pc::MessageFlag());
+  res::ReadMessages("message.txt", status);
+  ASSERT_TRUE(res::MessageFlag());
   testing::internal::CaptureStdout();
   EXPECT_THROW(FatalError(5, "boom"), pc::ProgramExit);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "boom\nM5\n\n");
 
-  pc::ClearMessageFlag();
+  res::ClearMessageFlag();
   testing::internal::CaptureStdout();
   EXPECT_THROW(FatalError(5, "boom"), pc::ProgramExit);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");

@@ -20,8 +20,8 @@ namespace fuzz {
 
 inline void StartWindows() {
   pc::InitGraph();
-  pc::SetGamePalette();
-  pc::InstallUpperGlyphs();
+  res::SetGamePalette();
+  res::InstallUpperGlyphs();
   text::FontLoad(text::FONT_FILE_NAME);
   win::SetUpWindowTable();
 }

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::EnterScratchDir();
   static const bool copied = [] {
     fuzz::CopyDataFile(text::FONT_FILE_NAME);
-    fuzz::CopyDataFile(pc::MESSAGE_FILE_NAME);
+    fuzz::CopyDataFile(res::MESSAGE_FILE_NAME);
     fuzz::CopyDataFile(PICTURE);  // what the built help's picture topic names
     return true;
   }();

@@ -15,14 +15,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::EnterScratchDir();
-  fuzz::WriteInput(pc::MESSAGE_FILE_NAME, data, size);
+  fuzz::WriteInput(res::MESSAGE_FILE_NAME, data, size);
   pc::ResetMachine();
   shell::ResetProgram();
   fuzz::RunAsProgram([] {
     pc::InitGraph();
     win::SetUpWindowTable();
-    for (int n = 1; n <= pc::MESSAGE_LINE_COUNT; ++n) {
-      fuzz::Require(pc::MessageLines[n].size() <= pc::MESSAGE_LINE_LENGTH,
+    for (int n = 1; n <= res::MESSAGE_LINE_COUNT; ++n) {
+      fuzz::Require(res::MessageLines[n].size() <= res::MESSAGE_LINE_LENGTH,
                     "message lines are cut to their length");
     }
     for (const win::WindowDefinition& d : win::WINDOW_DEFINITIONS) win::DrawWindowFrame(d.id);

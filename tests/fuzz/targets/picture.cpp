@@ -25,7 +25,7 @@ Page PlanesOf(int page) {
   Page bytes;
   for (const auto& plane : pc::Ega().plane) {
     const uint8_t* start = plane + (page == 0 ? 0 : pc::PAGE1_OFFSET);
-    bytes.insert(bytes.end(), start, start + pc::PICTURE_PLANE_BYTES);
+    bytes.insert(bytes.end(), start, start + res::PICTURE_PLANE_BYTES);
   }
   return bytes;
 }
@@ -35,13 +35,13 @@ Page PlanesOf(int page) {
 void Load(int page, size_t size) {
   const Page before = PlanesOf(page);
   uint8_t status = 0xFF;
-  pc::LoadPicture(FILE_NAME, page, status);
-  fuzz::Require(status == pc::PICTURE_LOADED || status == pc::PICTURE_READ_ERROR ||
-                    status == pc::PICTURE_NO_MEMORY,
+  res::LoadPicture(FILE_NAME, page, status);
+  fuzz::Require(status == res::PICTURE_LOADED || status == res::PICTURE_READ_ERROR ||
+                    status == res::PICTURE_NO_MEMORY,
                 "a load ends with a known status");
-  fuzz::Require(size >= pc::PICTURE_HEADER_SIZE || status == pc::PICTURE_READ_ERROR,
+  fuzz::Require(size >= res::PICTURE_HEADER_SIZE || status == res::PICTURE_READ_ERROR,
                 "a file shorter than its header is a read error");
-  fuzz::Require(status == pc::PICTURE_LOADED || PlanesOf(page) == before,
+  fuzz::Require(status == res::PICTURE_LOADED || PlanesOf(page) == before,
                 "a picture that does not load leaves the page as it was");
   fuzz::Require(pc::MaxAvail() == pc::MemAvail(), "the loader gives its block back");
 }
@@ -56,11 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pc::InitGraph();
     // Something on both pages already, as the title is when the board loads.
     for (auto& plane : pc::Ega().plane) std::fill(std::begin(plane), std::end(plane), 0x5A);
-    pc::SetFirstPalette();
+    res::SetFirstPalette();
     pc::SetActivePage(1);
     pc::SetVisualPage(0);
     Load(0, size);
-    pc::SetGamePalette();
+    res::SetGamePalette();
     pc::SetActivePage(0);
     Load(1, size);
 

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::EnterScratchDir();
   static const PictureTopic topic = [] {
     fuzz::CopyDataFile(text::FONT_FILE_NAME);
-    fuzz::CopyDataFile(pc::MESSAGE_FILE_NAME);
+    fuzz::CopyDataFile(res::MESSAGE_FILE_NAME);
     fuzz::CopyDataFile(DOCUMENT);
     return FindPictureTopic();
   }();

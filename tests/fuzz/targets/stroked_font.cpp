@@ -13,13 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string codes = fuzz::AllCodes();
   static const std::string month = pc::Cp866("сентябрь");
   fuzz::EnterScratchDir();
-  fuzz::WriteInput(pc::STROKED_FONT_FILE_NAME, data, size);
+  fuzz::WriteInput(res::STROKED_FONT_FILE_NAME, data, size);
   pc::ResetMachine();
   fuzz::RunAsProgram([] {
     pc::InitGraph();
-    pc::LoadStrokedFont();
+    res::LoadStrokedFont();
     pc::SetColor(2);
-    pc::SetTextStyle(pc::STROKED_FONT_RUSS, pc::HORIZ_DIR, pc::USER_CHAR_SIZE);
+    pc::SetTextStyle(res::STROKED_FONT_RUSS, pc::HORIZ_DIR, pc::USER_CHAR_SIZE);
     pc::SetUserCharSize(2, 3, 1, 2);
     pc::OutTextXY(105, 323, month);
     pc::OutTextXY(220, 324, "1993");
