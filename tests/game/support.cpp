@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/state_json.h"
 #include "game/calendar_state.h"
-#include "shell/state_json.h"
 
 namespace gametest {
 
@@ -20,7 +20,7 @@ void RecordingUi::ShowOffers(game::GameState& g) {
 }
 
 std::string Dump(const game::GameState& g) {
-  return StateToJson(g, 0, {}, "main");
+  return app::StateToJson(g, 0, {}, "main");
 }
 
 game::RandomState SeedBefore(uint32_t nextSeed) {

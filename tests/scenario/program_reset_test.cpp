@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/state_dump.h"
 #include "hosts/headless/headless_run.h"
 #include "platform/machine_reset.h"
 #include "shell/main_loop.h"
-#include "shell/state_dump.h"
 #include "tests/scenario/headless_run.h"
 
 namespace {
@@ -49,7 +49,7 @@ RunOutcome RunOnce(const Scratch& scratch) {
   options.heapBytes = 200000;
   const fs::path startDir = fs::current_path();
   RunOutcome run;
-  run.code = host::RunHeadless(options, shell::RunProgram, shell::DumpState);
+  run.code = host::RunHeadless(options, shell::RunProgram, app::DumpState);
   fs::current_path(startDir);  // the runner works in the data directory
   run.shot = ReadBytes(scratch.file("run.png"));
   run.state = ReadBytes(scratch.file("run.json"));

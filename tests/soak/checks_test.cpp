@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "shell/state_json.h"
+#include "app/state_json.h"
 #include "tests/support/game_play.h"
 #include "tools/soak_checks.h"
 
@@ -25,7 +25,7 @@ json Played(int months) {
   game::QuietMonthCloseUi ui;
   for (int m = 0; m < months; ++m) gameplay::PlayMonth(g, market, ui, player);
   g.gameOver = months == game::GAME_LENGTH;
-  return json::parse(StateToJson(g, 0, {4, 2, {3, 4}}, g.gameOver ? "report" : "main"));
+  return json::parse(app::StateToJson(g, 0, {4, 2, {3, 4}}, g.gameOver ? "report" : "main"));
 }
 
 bool Mentions(const std::vector<std::string>& findings, const std::string& text) {

@@ -4,11 +4,11 @@
 
 #include "platform/host_api.h"
 
-namespace shell {
+namespace app {
 
 // Runs the whole program on `host` with the default heap; returns the exit
 // code (the program's return counts as Halt(0)). Entry points call it; it is
 // the one place outside the headless runner that catches pc::ProgramExit.
 int RunOnHost(pc::Host& host);
 
-}  // namespace shell
+}  // namespace app

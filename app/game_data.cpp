@@ -1,17 +1,17 @@
-#include "shell/game_data.h"
+#include "app/game_data.h"
 
 #include <cstdlib>
 #include <system_error>
 
-#include "platform/data_directory.h"
+#include "app/data_directory.h"
 #include "shell/start_up.h"
 
-namespace shell {
+namespace app {
 
 namespace fs = std::filesystem;
 
 bool HoldsGameData(const fs::path& dir) {
-  return pc::HoldsFile(dir, EXCHANGE_PICTURE);
+  return HoldsFile(dir, shell::EXCHANGE_PICTURE);
 }
 
 std::vector<fs::path> GameDataPlaces(bool currentDirectoryFirst) {
@@ -22,7 +22,7 @@ std::vector<fs::path> GameDataPlaces(bool currentDirectoryFirst) {
     if (!ec) places.push_back(here);
   }
   for (const fs::path& place :
-       pc::PlacesBeside(pc::ExecutableDirectory(), {BOURSE_BUILD_DATA, BOURSE_INSTALLED_DATA})) {
+       PlacesBeside(ExecutableDirectory(), {BOURSE_BUILD_DATA, BOURSE_INSTALLED_DATA})) {
     places.push_back(place);
   }
   return places;
@@ -39,13 +39,13 @@ GameDataSearch FindGameData(std::string_view option, bool currentDirectoryFirst)
     search.directory = variable;
   } else {
     search.looked = GameDataPlaces(currentDirectoryFirst);
-    search.directory = pc::FindDataDirectory(search.looked, EXCHANGE_PICTURE);
+    search.directory = FindDataDirectory(search.looked, shell::EXCHANGE_PICTURE);
   }
   return search;
 }
 
 std::string GameDataProblem(const GameDataSearch& search) {
-  const std::string missing = std::string("no game data (") + EXCHANGE_PICTURE + ") in ";
+  const std::string missing = std::string("no game data (") + shell::EXCHANGE_PICTURE + ") in ";
   switch (search.choice) {
     case DataChoice::Option:
       if (HoldsGameData(search.directory)) return {};
@@ -66,4 +66,4 @@ std::string GameDataProblem(const GameDataSearch& search) {
   return missing + places + hint;
 }
 
-}  // namespace shell
+}  // namespace app

@@ -1,5 +1,5 @@
 // bourse: the game in a desktop window, run in its data directory (see
-// shell/game_data.h for where it looks). Where it finds no data it says so
+// app/game_data.h for where it looks). Where it finds no data it says so
 // before any window opens.
 #include <unistd.h>
 
@@ -10,30 +10,30 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/desktop_options.h"
+#include "app/game_data.h"
+#include "app/run_on_host.h"
 #include "hosts/sdl/sdl_host.h"
 #include "platform/host_api.h"
 #include "platform/system.h"
-#include "shell/desktop_options.h"
-#include "shell/game_data.h"
-#include "shell/run_on_host.h"
 
 int main(int argc, char** argv) {
-  const shell::DesktopArgs args = shell::ParseDesktopArgs(argc, argv);
+  const app::DesktopArgs args = app::ParseDesktopArgs(argc, argv);
   switch (args.outcome) {
-    case shell::DesktopArgsOutcome::Help:
-      std::fputs(shell::DesktopHelpText(shell::GameDataPlaces(true)).c_str(), stdout);
+    case app::DesktopArgsOutcome::Help:
+      std::fputs(app::DesktopHelpText(app::GameDataPlaces(true)).c_str(), stdout);
       return 0;
-    case shell::DesktopArgsOutcome::Version:
+    case app::DesktopArgsOutcome::Version:
       std::puts("bourse " BOURSE_VERSION);
       return 0;
-    case shell::DesktopArgsOutcome::UsageError:
+    case app::DesktopArgsOutcome::UsageError:
       std::fprintf(stderr, "bourse: %s\nTry 'bourse --help'.\n", args.message.c_str());
-      return shell::DESKTOP_EXIT_USAGE;
-    case shell::DesktopArgsOutcome::Run:
+      return app::DESKTOP_EXIT_USAGE;
+    case app::DesktopArgsOutcome::Run:
       break;
   }
-  const shell::GameDataSearch data = shell::FindGameData(args.dataDir, true);
-  if (const std::string problem = shell::GameDataProblem(data); !problem.empty()) {
+  const app::GameDataSearch data = app::FindGameData(args.dataDir, true);
+  if (const std::string problem = app::GameDataProblem(data); !problem.empty()) {
     std::fprintf(stderr, "bourse: %s\n", problem.c_str());
     return pc::EXIT_FATAL;
   }
@@ -49,5 +49,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bourse: %s\n", e.what());
     return pc::EXIT_FATAL;
   }
-  return shell::RunOnHost(*host);
+  return app::RunOnHost(*host);
 }

@@ -1,8 +1,10 @@
-#include "shell/state_json.h"
+#include "app/state_json.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <type_traits>
+
+namespace app {
 
 namespace {
 
@@ -148,3 +150,5 @@ std::string StateToJson(const game::GameState& g, uint32_t clockHundredths,
   // Names are ASCII; a stray CP866 byte in a caption must not stop a dump.
   return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
+
+}  // namespace app

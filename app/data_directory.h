@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pc {
+namespace app {
 
 // The directory of the running executable (symbolic links resolved), empty
 // where the system does not tell.
@@ -25,4 +25,4 @@ bool HoldsFile(const std::filesystem::path& dir, std::string_view name);
 std::filesystem::path FindDataDirectory(const std::vector<std::filesystem::path>& places,
                                         std::string_view marker);
 
-}  // namespace pc
+}  // namespace app

@@ -10,6 +10,8 @@
 
 #include "game/game_state.h"
 
+namespace app {
+
 // The window stack as the windows layer reports it (plain window numbers).
 struct WindowStackDump {
   int current = 0;
@@ -46,3 +48,5 @@ struct DocumentDump {
 std::string StateToJson(const game::GameState& g, uint32_t clockHundredths,
                         const WindowStackDump& windows, std::string_view waitPoint,
                         const std::optional<DocumentDump>& document = std::nullopt);
+
+}  // namespace app

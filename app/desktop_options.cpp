@@ -1,11 +1,11 @@
-#include "shell/desktop_options.h"
+#include "app/desktop_options.h"
 
 #include <string_view>
 
-#include "shell/game_data.h"
+#include "app/game_data.h"
 #include "shell/start_up.h"
 
-namespace shell {
+namespace app {
 
 namespace {
 
@@ -60,7 +60,7 @@ std::string DesktopHelpText(const std::vector<std::filesystem::path>& places) {
       "\n"
       "Data: the directory --data names, else the one " +
       std::string(DATA_VARIABLE) + " names, else the first\nof these that holds " +
-      EXCHANGE_PICTURE + ":\n";
+      shell::EXCHANGE_PICTURE + ":\n";
   for (const std::filesystem::path& place : places) text += "  " + place.string() + "\n";
   text +=
       "The game runs in that directory; its temporary files go there, or to $TMPDIR\n"
@@ -72,4 +72,4 @@ std::string DesktopHelpText(const std::vector<std::filesystem::path>& places) {
   return text;
 }
 
-}  // namespace shell
+}  // namespace app

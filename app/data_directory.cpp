@@ -1,8 +1,8 @@
-#include "platform/data_directory.h"
+#include "app/data_directory.h"
 
 #include <system_error>
 
-namespace pc {
+namespace app {
 
 namespace fs = std::filesystem;
 
@@ -36,4 +36,4 @@ fs::path FindDataDirectory(const std::vector<fs::path>& places, std::string_view
   return {};
 }
 
-}  // namespace pc
+}  // namespace app

@@ -1,16 +1,16 @@
-#include "shell/run_on_host.h"
+#include "app/run_on_host.h"
 
 #include "platform/system.h"
 #include "shell/main_loop.h"
 
-namespace shell {
+namespace app {
 
 int RunOnHost(pc::Host& host) {
   pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
   pc::SetHost(&host);
   int code = 0;
   try {
-    RunProgram();
+    shell::RunProgram();
     pc::Halt(0);
   } catch (const pc::ProgramExit& exit) {
     code = exit.code;
@@ -19,4 +19,4 @@ int RunOnHost(pc::Host& host) {
   return code;
 }
 
-}  // namespace shell
+}  // namespace app

@@ -4,8 +4,8 @@
 
 #include <string>
 
-namespace shell {
+namespace app {
 
 std::string DumpState();
 
-}  // namespace shell
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "shell/state_json.h"
+#include "app/state_json.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ game::GameState PlayedGame() {
 
 TEST(StateJson, EveryFieldUnderItsOwnName) {
   const game::GameState g = PlayedGame();
-  const json j = json::parse(StateToJson(g, 4321, {3, 2, {1, 2}}, "offers"));
+  const json j = json::parse(app::StateToJson(g, 4321, {3, 2, {1, 2}}, "offers"));
 
   EXPECT_EQ(Keys(j), (std::set<std::string>{"clock", "game", "companies", "windows", "waitPoint",
                                             "document"}));
@@ -87,7 +87,7 @@ TEST(StateJson, EveryFieldUnderItsOwnName) {
 
 TEST(StateJson, NumbersReadBackBitForBit) {
   const game::GameState g = PlayedGame();
-  const json j = json::parse(StateToJson(g, 0, {}, "main"));
+  const json j = json::parse(app::StateToJson(g, 0, {}, "main"));
   for (int m = 0; m <= 50; ++m) EXPECT_EQ(j["game"]["cash"][m].get<double>(), g.cash[m]);
   for (int i = 0; i < 11; ++i) {
     EXPECT_EQ(j["game"]["capitalWindow"][i].get<double>(), g.capitalWindow[i]);
@@ -109,23 +109,23 @@ TEST(StateJson, NumbersReadBackBitForBit) {
   h.cash[2] = -0.0;
   h.cash[3] = 5e-324;
   h.company(1).price = 2.0 / 3;
-  const json k = json::parse(StateToJson(h, 0, {}, "main"));
+  const json k = json::parse(app::StateToJson(h, 0, {}, "main"));
   for (int m = 0; m < 4; ++m) EXPECT_EQ(k["game"]["cash"][m].get<double>(), h.cash[m]) << m;
   EXPECT_EQ(k["companies"][0]["price"].get<double>(), h.company(1).price);
 }
 
 TEST(StateJson, WindowStackShowsItsDepthEntriesBottomFirst) {
   const game::GameState g;
-  const json j = json::parse(StateToJson(g, 0, {7, 3, {1, 2, 7, 0, 0, 0}}, "main"));
+  const json j = json::parse(app::StateToJson(g, 0, {7, 3, {1, 2, 7, 0, 0, 0}}, "main"));
   EXPECT_EQ(j["windows"]["current"], 7);
   EXPECT_EQ(j["windows"]["depth"], 3);
   EXPECT_EQ(j["windows"]["stack"], json::array({1, 2, 7}));
-  const json empty = json::parse(StateToJson(g, 0, {0, 0, {}}, "main"));
+  const json empty = json::parse(app::StateToJson(g, 0, {0, 0, {}}, "main"));
   EXPECT_EQ(empty["windows"]["stack"], json::array());
 }
 
 TEST(StateJson, TheBrowsersDocumentWithItsHistory) {
-  DocumentDump d;
+  app::DocumentDump d;
   d.name = "help.dat";
   d.position = 12;
   d.topic = 40;
@@ -137,7 +137,7 @@ TEST(StateJson, TheBrowsersDocumentWithItsHistory) {
   d.linkShown = true;
   d.depth = 2;
   d.history = {{10, 5, 9, 321, 2}, {12, 1, 1, 0, 1}};
-  const json j = json::parse(StateToJson(game::GameState{}, 0, {}, "browser", d))["document"];
+  const json j = json::parse(app::StateToJson(game::GameState{}, 0, {}, "browser", d))["document"];
   EXPECT_EQ(j, json::parse(R"({"name": "help.dat", "position": 12, "topic": 40, "kind": 2,
       "topLine": 3, "cursorRow": 9, "links": 6, "currentLink": 4, "linkShown": true, "depth": 2,
       "history": [{"position": 10, "topLine": 5, "cursorRow": 9, "cursorOffset": 321,
@@ -146,7 +146,8 @@ TEST(StateJson, TheBrowsersDocumentWithItsHistory) {
 }
 
 TEST(StateJson, ByteForByteRepeatable) {
-  EXPECT_EQ(StateToJson(PlayedGame(), 1, {}, "main"), StateToJson(PlayedGame(), 1, {}, "main"));
+  EXPECT_EQ(app::StateToJson(PlayedGame(), 1, {}, "main"),
+            app::StateToJson(PlayedGame(), 1, {}, "main"));
 }
 
 }  // namespace

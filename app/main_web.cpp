@@ -3,14 +3,14 @@
 // temporary files (all in memory).
 #include <memory>
 
+#include "app/run_on_host.h"
 #include "hosts/web/web_host.h"
 #include "hosts/web/web_page.h"
 #include "platform/host_api.h"
-#include "shell/run_on_host.h"
 
 int main() {
   std::unique_ptr<pc::Host> host = host::MakeWebHost();
-  const int code = shell::RunOnHost(*host);
+  const int code = app::RunOnHost(*host);
   host::ShowProgramEndOnPage(code);
   return code;
 }

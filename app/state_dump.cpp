@@ -1,14 +1,14 @@
-#include "shell/state_dump.h"
+#include "app/state_dump.h"
 
+#include "app/state_json.h"
 #include "documents/document_state.h"
 #include "platform/clock.h"
 #include "platform/wait_point.h"
 #include "shell/document_browser.h"
 #include "shell/shell_state.h"
-#include "shell/state_json.h"
 #include "windows/window_manager.h"
 
-namespace shell {
+namespace app {
 namespace {
 
 WindowStackDump DumpWindowStack() {
@@ -21,7 +21,7 @@ WindowStackDump DumpWindowStack() {
 }
 
 std::optional<DocumentDump> DumpDocument() {
-  const BrowserState& b = Browser();
+  const shell::BrowserState& b = shell::Browser();
   if (!b.browserActive) return std::nullopt;
   const doc::DocumentState& s = doc::Documents();
   const text::TextView& v = win::Slot(b.window).view;
@@ -46,8 +46,8 @@ std::optional<DocumentDump> DumpDocument() {
 }  // namespace
 
 std::string DumpState() {
-  return StateToJson(Game(), pc::TimeOfDayHundredths(), DumpWindowStack(), pc::CurrentWaitPoint(),
-                     DumpDocument());
+  return StateToJson(shell::Game(), pc::TimeOfDayHundredths(), DumpWindowStack(),
+                     pc::CurrentWaitPoint(), DumpDocument());
 }
 
-}  // namespace shell
+}  // namespace app

@@ -1,13 +1,13 @@
 // bourse-headless: the program on the scripted host, for tests, benchmarks
 // and bug reports. Its default data directory is BOURSE_DATA's, else the
 // one found beside it; --data, parsed by the runner, overrides both.
+#include "app/game_data.h"
+#include "app/state_dump.h"
 #include "hosts/headless/headless_run.h"
-#include "shell/game_data.h"
 #include "shell/main_loop.h"
-#include "shell/state_dump.h"
 
 int main(int argc, char** argv) {
-  const shell::GameDataSearch data = shell::FindGameData("", false);
+  const app::GameDataSearch data = app::FindGameData("", false);
   const std::string dir = data.directory.empty() ? "." : data.directory.string();
-  return host::HeadlessMain(argc, argv, dir, shell::RunProgram, shell::DumpState);
+  return host::HeadlessMain(argc, argv, dir, shell::RunProgram, app::DumpState);
 }

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace shell {
+namespace app {
 
 inline constexpr char DATA_VARIABLE[] = "BOURSE_DATA";
 
@@ -39,4 +39,4 @@ GameDataSearch FindGameData(std::string_view option, bool currentDirectoryFirst)
 // one line saying what is missing where.
 std::string GameDataProblem(const GameDataSearch& search);
 
-}  // namespace shell
+}  // namespace app

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace shell {
+namespace app {
 
 inline constexpr int DESKTOP_EXIT_USAGE = 2;  // a bad option
 
@@ -22,4 +22,4 @@ DesktopArgs ParseDesktopArgs(int argc, const char* const* argv);
 // `places` are the directories searched for the data, in order.
 std::string DesktopHelpText(const std::vector<std::filesystem::path>& places);
 
-}  // namespace shell
+}  // namespace app
