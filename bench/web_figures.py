@@ -8,7 +8,7 @@ board under Xvfb.
 
 Usage: bench/web_figures.py --page DIR [--seconds 30] [--loads 5]
                             [--desktop BUILD_DIR] [--json FILE]
-The page must be built (./web, or tools/build-web)."""
+The page must be built (./web, or tools/build/build-web)."""
 import argparse
 import gzip
 import json

@@ -1,7 +1,7 @@
 // The seam between the virtual PC and the real machine: everything a host
 // may call on the virtual PC, and the Host interface the virtual PC calls.
 // A host (the desktop window, the scripted runner, a web page) is written
-// against this header alone, with two pure helpers beside it:
+// against this header alone; it brings the two pure helpers a host needs:
 // platform/bios_keys.h (keys to BIOS buffer entries) and platform/cp866.h
 // (code page 866 <-> UTF-8).
 //
@@ -47,6 +47,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/bios_keys.h"
+#include "platform/cp866.h"
 #include "platform/keyboard_flags.h"
 #include "platform/mouse_buttons.h"
 #include "platform/screen_size.h"

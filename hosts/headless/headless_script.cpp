@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/bios_keys.h"
-#include "platform/cp866.h"
 #include "platform/host_api.h"
 
 namespace host {

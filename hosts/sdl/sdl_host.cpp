@@ -16,8 +16,6 @@
 #include "hosts/view/pacer.h"
 #include "hosts/view/screen_frame.h"
 #include "hosts/view/view_rect.h"
-#include "platform/bios_keys.h"
-#include "platform/cp866.h"
 #include "platform/host_api.h"
 
 namespace host {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/bios_keys.h"
+#include "platform/host_api.h"
 
 namespace host {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/cp866.h"
 #include "platform/host_api.h"
 
 namespace host {

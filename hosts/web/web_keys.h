@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/bios_keys.h"
+#include "platform/host_api.h"
 
 namespace host {
 

@@ -13,7 +13,7 @@
 #include "documents/document_state.h"
 #include "platform/system.h"
 #include "tests/windows/window_test_support.h"
-#include "tools/document_file.h"
+#include "tools/documents/document_file.h"
 
 namespace doctest {
 

@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "fonts_scratch_dir.h"
 #include "platform/cp866.h"
 #include "platform/ega.h"
 #include "platform/graph.h"
@@ -11,6 +10,7 @@
 #include "platform/host_api.h"
 #include "platform/system.h"
 #include "resources/stroked_font.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

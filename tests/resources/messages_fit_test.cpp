@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "fonts_scratch_dir.h"
 #include "resources/messages.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "fonts_scratch_dir.h"
 #include "resources/messages.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

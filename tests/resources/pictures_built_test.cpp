@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "fonts_scratch_dir.h"
 #include "pictures_support.h"
 #include "resources/palettes.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

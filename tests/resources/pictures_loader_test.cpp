@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "fonts_scratch_dir.h"
 #include "pictures_support.h"
 #include "platform/host_api.h"
 #include "resources/palettes.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "platform/rect.h"
 #include "tests/scenario/headless_run.h"
-#include "tools/document_file.h"
+#include "tools/documents/document_file.h"
 
 namespace scenario {
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """One-time import of Hershey stroke glyphs (Debian hershey-fonts-data, .jhf)
 into the readable stroke source data/strokes/russfont.txt, which
-tools/chr_writer.cpp turns into RussFont.Fnt.
+tools/compilers/chr_writer.cpp turns into RussFont.Fnt.
 
     hershey_to_strokes.py [HERSHEY_DIR] > data/strokes/russfont.txt
 

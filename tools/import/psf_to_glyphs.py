@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """One-time import of a PSF1 console font into the readable glyph text that
-data/glyphs/ keeps and tools/glyph_compiler.cpp compiles.
+data/glyphs/ keeps and tools/compilers/glyph_compiler.cpp compiles.
 
     psf_to_glyphs.py FONT.psf[.gz] FIRST LAST [CODE=HEXROWS ...] > out.txt
 
