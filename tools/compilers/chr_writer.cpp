@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/compilers/fail.h"
+
 namespace {
 
 constexpr int COORD_MIN = -64;
@@ -43,10 +45,7 @@ struct StrokeFont {
   std::vector<Glyph> glyphs;
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& message) {
-  std::cerr << where << ": " << message << "\n";
-  std::exit(1);
-}
+using compilers::Fail;
 
 bool InCoordRange(int v) {
   return COORD_MIN <= v && v <= COORD_MAX;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "resources/upper_glyphs.h"
+#include "tools/compilers/fail.h"
 
 namespace {
 
@@ -30,10 +31,7 @@ struct GlyphSource {
   std::vector<std::string> labels;
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& message) {
-  std::cerr << where << ": " << message << "\n";
-  std::exit(1);
-}
+using compilers::Fail;
 
 bool ParseHex(const std::string& text, int& value) {
   if (text.empty() || text.size() > 2) return false;

@@ -16,13 +16,11 @@
 #include <vector>
 
 #include "resources/messages.h"
+#include "tools/compilers/fail.h"
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& where, const std::string& message) {
-  std::cerr << where << ": " << message << "\n";
-  std::exit(1);
-}
+using compilers::Fail;
 
 // UTF-8 -> CP866; false if a character has no CP866 code.
 bool ToCp866(const std::string& utf8, std::string& out) {
