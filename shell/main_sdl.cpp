@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
       std::fputs(shell::DesktopHelpText(shell::GameDataPlaces(true)).c_str(), stdout);
       return 0;
     case shell::DesktopArgsOutcome::Version:
-      std::puts("bourse " BOURSE_VERSION);
+      std::fputs(shell::DesktopVersionText(BOURSE_VERSION).c_str(), stdout);
       return 0;
     case shell::DesktopArgsOutcome::UsageError:
       std::fprintf(stderr, "bourse: %s\nTry 'bourse --help'.\n", args.message.c_str());
