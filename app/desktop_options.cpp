@@ -56,7 +56,7 @@ std::string DesktopHelpText(const std::vector<std::filesystem::path>& places) {
       "Options:\n"
       "  --data DIR  play with the data files in DIR\n"
       "  --help      this text\n"
-      "  --version   the program's version\n"
+      "  --version   the program's version and licence\n"
       "\n"
       "Data: the directory --data names, else the one " +
       std::string(DATA_VARIABLE) + " names, else the first\nof these that holds " +
@@ -70,6 +70,16 @@ std::string DesktopHelpText(const std::vector<std::filesystem::path>& places) {
       "F10 end; Tab, arrows, PgUp, PgDn, Enter: orders; Esc closes; Alt+Enter or F11: "
       "fullscreen.\n";
   return text;
+}
+
+std::string DesktopVersionText(const std::string& version) {
+  return "bourse " + version +
+         "\n"
+         "Copyright (C) 2026-2027 the bourse developers\n"
+         "License GPLv2+: GNU GPL version 2 or later "
+         "<https://gnu.org/licenses/old-licenses/gpl-2.0.html>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 }  // namespace app

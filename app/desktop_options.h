@@ -22,4 +22,7 @@ DesktopArgs ParseDesktopArgs(int argc, const char* const* argv);
 // `places` are the directories searched for the data, in order.
 std::string DesktopHelpText(const std::vector<std::filesystem::path>& places);
 
+// The version and the licence, as GNU programs give them.
+std::string DesktopVersionText(const std::string& version);
+
 }  // namespace app

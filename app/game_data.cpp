@@ -21,8 +21,13 @@ std::vector<fs::path> GameDataPlaces(bool currentDirectoryFirst) {
     const fs::path here = fs::current_path(ec);
     if (!ec) places.push_back(here);
   }
-  for (const fs::path& place :
-       PlacesBeside(ExecutableDirectory(), {BOURSE_BUILD_DATA, BOURSE_INSTALLED_DATA})) {
+  const fs::path beside = ExecutableDirectory();
+  // The build's data directory only where there is one: an installed program
+  // has none, and naming one would send the player to look in it.
+  for (const fs::path& place : PlacesBeside(beside, {BOURSE_BUILD_DATA})) {
+    if (fs::is_directory(place, ec)) places.push_back(place);
+  }
+  for (const fs::path& place : PlacesBeside(beside, {BOURSE_INSTALLED_DATA})) {
     places.push_back(place);
   }
   return places;

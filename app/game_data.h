@@ -2,8 +2,8 @@
 // --data or by the BOURSE_DATA variable is taken as it is. Otherwise the
 // game, like the DOS program it was, first takes the data of the directory
 // it is started in; then both look beside their own executable: the build's
-// data directory, then the installed tree's (../share/bourse, so that a
-// moved tree still works). The build sets the two places
+// data directory where there is one, then the installed tree's
+// (../share/bourse, so that a moved tree still works). The build sets the two places
 // (BOURSE_BUILD_DATA, BOURSE_INSTALLED_DATA).
 #pragma once
 

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
       std::fputs(app::DesktopHelpText(app::GameDataPlaces(true)).c_str(), stdout);
       return 0;
     case app::DesktopArgsOutcome::Version:
-      std::puts("bourse " BOURSE_VERSION);
+      std::fputs(app::DesktopVersionText(BOURSE_VERSION).c_str(), stdout);
       return 0;
     case app::DesktopArgsOutcome::UsageError:
       std::fprintf(stderr, "bourse: %s\nTry 'bourse --help'.\n", args.message.c_str());

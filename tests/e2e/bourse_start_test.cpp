@@ -154,8 +154,9 @@ TEST(BourseStart, CopyOfTheProgramFindsTheDataInstalledBesideIt) {
 
   const Result none = RunToEnd(run, scratch);
   EXPECT_EQ(none.code, 1);
-  const std::string places = elsewhere.string() + ", " + (bin / "data").string() + ", " +
-                             (scratch.dir() / "tree/share/bourse").string();
+  // No build's data directory beside it: not named among the places.
+  const std::string places =
+      elsewhere.string() + ", " + (scratch.dir() / "tree/share/bourse").string();
   EXPECT_EQ(none.err, "bourse: no game data (exch.pic) in " + places +
                           "; name the directory with --data DIR or BOURSE_DATA\n");
   EXPECT_EQ(none.out, "");

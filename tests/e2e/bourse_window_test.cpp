@@ -123,7 +123,7 @@ TEST(BourseWindow, InstalledGameFindsItsData) {
   const std::string install = std::string("'") + CMAKE_COMMAND + "' --install '" +
                               BOURSE_BINARY_DIR + "' --prefix '" + prefix.string() + "' >/dev/null";
   ASSERT_EQ(std::system(install.c_str()), 0) << install;
-  TitleKeyBoardAndClose(prefix / "bin/bourse", prefix / "share/bourse");
+  TitleKeyBoardAndClose(prefix / "games/bourse", prefix / "share/bourse");
 }
 
 bool TemporaryFileInUse(const fs::path& dir) {

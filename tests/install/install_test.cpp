@@ -1,6 +1,7 @@
-// The game as `cmake --install` lays it out: every file in its place, and
-// the installed bourse-headless played by a user who cannot write the
-// installed tree, from a directory of its own, the data found by the
+// The game as `cmake --install` lays it out: every file in its place, a
+// licence for each, the installed programs telling theirs and where they
+// look, and the installed bourse-headless played by a user who cannot write
+// the installed tree, from a directory of its own, the data found by the
 // program itself and the temporary files kept out of the installation.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,8 +9,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/install/installed_files.h"
 #include "tests/scenario/headless_run.h"
@@ -70,7 +75,7 @@ TEST(InstalledTree, HoldsEveryFileInItsPlace) {
   const InstalledTree tree;
   ASSERT_TRUE(tree.ok()) << tree.log();
   EXPECT_EQ(FilesUnder(tree.prefix()), ExpectedFiles(BOURSE_DATA_DIR));
-  for (const char* program : {"bin/bourse", "bin/bourse-headless"}) {
+  for (const char* program : {"games/bourse", "games/bourse-headless"}) {
     EXPECT_EQ(access((tree.prefix() / program).c_str(), X_OK), 0) << program;
   }
   for (int size : ICON_SIZES) {
@@ -82,6 +87,121 @@ TEST(InstalledTree, HoldsEveryFileInItsPlace) {
   for (const char* line : {"Exec=bourse\n", "Icon=bourse\n", "Categories=Game;StrategyGame;\n"}) {
     EXPECT_NE(entry.find(line), std::string::npos) << line;
   }
+}
+
+// A paragraph of a machine-readable copyright file: each field's value, its
+// continuation lines joined with "\n".
+using Paragraph = std::map<std::string, std::string>;
+
+std::vector<Paragraph> Paragraphs(const std::string& text) {
+  std::vector<Paragraph> paragraphs(1);
+  std::istringstream in(text);
+  std::string line, field;
+  while (std::getline(in, line)) {
+    if (line.empty()) {
+      if (!paragraphs.back().empty()) paragraphs.emplace_back();
+    } else if (line[0] == ' ' || line[0] == '\t') {
+      paragraphs.back()[field] += "\n" + line;
+    } else {
+      const size_t colon = line.find(':');
+      field = line.substr(0, colon);
+      const size_t value =
+          line.find_first_not_of(' ', colon == std::string::npos ? colon : colon + 1);
+      paragraphs.back()[field] = value == std::string::npos ? "" : line.substr(value);
+    }
+  }
+  if (paragraphs.back().empty()) paragraphs.pop_back();
+  return paragraphs;
+}
+
+std::string Value(const Paragraph& p, const std::string& field) {
+  const auto it = p.find(field);
+  return it == p.end() ? std::string() : it->second;
+}
+
+// A licence's short name, the first line of its field.
+std::string ShortName(const Paragraph& p) {
+  const std::string licence = Value(p, "License");
+  return licence.substr(0, licence.find('\n'));
+}
+
+bool HasText(const Paragraph& p) {
+  return Value(p, "License").find('\n') != std::string::npos;
+}
+
+// Where the sources this build was made from are.
+fs::path SourceDirectory() {
+  std::smatch m;
+  const std::string cache = ReadText(fs::path(BOURSE_BINARY_DIR) / "CMakeCache.txt");
+  return std::regex_search(cache, m, std::regex("\nCMAKE_HOME_DIRECTORY:INTERNAL=([^\n]*)"))
+             ? fs::path(m[1].str())
+             : fs::path();
+}
+
+// Every file the copyright file names, "*" included, has a copyright and a
+// licence whose text is there; the project's own files are GPL-2+, and each
+// other pattern still names something in the sources.
+TEST(InstalledTree, NamesALicenceForEveryFile) {
+  const InstalledTree tree;
+  ASSERT_TRUE(tree.ok()) << tree.log();
+  const std::vector<Paragraph> paragraphs =
+      Paragraphs(ReadText(tree.prefix() / "share/doc/bourse/copyright"));
+  ASSERT_FALSE(paragraphs.empty());
+  EXPECT_EQ(Value(paragraphs[0], "Format"),
+            "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/");
+  std::set<std::string> texts;  // the licences given in paragraphs of their own
+  for (const Paragraph& p : paragraphs) {
+    if (!p.count("Files") && HasText(p)) texts.insert(ShortName(p));
+  }
+  const fs::path sources = SourceDirectory();
+  ASSERT_TRUE(fs::exists(sources / "COPYING")) << sources;
+  bool everything = false;
+  for (const Paragraph& p : paragraphs) {
+    if (!p.count("Files")) continue;
+    SCOPED_TRACE("Files: " + Value(p, "Files"));
+    const std::string licence = ShortName(p), copyright = Value(p, "Copyright");
+    EXPECT_FALSE(copyright.empty());
+    EXPECT_TRUE(HasText(p) || texts.count(licence))
+        << "no text for the licence '" << licence << "'";
+    std::istringstream patterns(Value(p, "Files"));
+    for (std::string pattern; patterns >> pattern;) {
+      if (pattern == "*") {
+        everything = true;
+        EXPECT_EQ(licence, "GPL-2+");
+        EXPECT_TRUE(std::regex_search(copyright, std::regex("^20[0-9]{2}(-20[0-9]{2})? ")))
+            << copyright;
+      } else if (pattern.ends_with("/*")) {
+        EXPECT_FALSE(fs::is_empty(sources / pattern.substr(0, pattern.size() - 2))) << pattern;
+      } else {
+        EXPECT_TRUE(fs::exists(sources / pattern)) << pattern;
+      }
+    }
+  }
+  EXPECT_TRUE(everything) << "no Files: * paragraph";
+}
+
+// The installed game gives its licence as GNU programs do, and lists only
+// the places an installed game has: the current directory and its
+// installed data, no build's data directory beside the program.
+TEST(InstalledGame, TellsItsLicenceAndWhereItLooks) {
+  const InstalledTree tree;
+  ASSERT_TRUE(tree.ok()) << tree.log();
+  const fs::path bourse = tree.prefix() / "games/bourse";
+  ASSERT_EQ(Shell(Quoted(bourse.string()) + " --version >" + Quoted((tree.root() / "v").string())),
+            0);
+  const std::string version = ReadText(tree.root() / "v");
+  EXPECT_EQ(version.rfind("bourse " BOURSE_VERSION "\n", 0), 0u) << version;
+  EXPECT_NE(version.find("\nLicense GPLv2+: GNU GPL version 2 or later <"), std::string::npos)
+      << version;
+
+  const fs::path here = fs::canonical(tree.root());
+  ASSERT_EQ(Shell("cd " + Quoted(here.string()) + " && " + Quoted(bourse.string()) + " --help >h"),
+            0);
+  const std::string help = ReadText(here / "h");
+  EXPECT_NE(help.find(":\n  " + here.string() + "\n  " + fs::canonical(tree.data()).string() +
+                      "\nThe game runs"),
+            std::string::npos)
+      << help;
 }
 
 // Past the title, one month, its offers, the price chart opened and closed
@@ -127,7 +247,7 @@ TEST(InstalledGame, PlaysFromAReadOnlyInstallation) {
     as = "setpriv --reuid=" + std::to_string(NOBODY) + " --regid=" + std::to_string(NOBODY) +
          " --clear-groups ";
     for (const fs::path& dir : {run, tmp}) ASSERT_EQ(chown(dir.c_str(), NOBODY, NOBODY), 0);
-    if (Shell(as + "test -x " + Quoted((tree.prefix() / "bin/bourse-headless").string()) +
+    if (Shell(as + "test -x " + Quoted((tree.prefix() / "games/bourse-headless").string()) +
               " 2>/dev/null") != 0) {
       GTEST_SKIP() << "cannot run the installed game as an unprivileged user (setpriv)";
     }
@@ -140,7 +260,7 @@ TEST(InstalledGame, PlaysFromAReadOnlyInstallation) {
 
   // Its data found next to itself, not in the build it came from, even when
   // started through a link from somewhere else.
-  const fs::path program = tree.prefix() / "bin/bourse-headless";
+  const fs::path program = tree.prefix() / "games/bourse-headless";
   fs::create_symlink(program, tree.root() / "bourse-headless");
   ASSERT_EQ(Shell(Quoted((tree.root() / "bourse-headless").string()) + " --help >" +
                   Quoted((run / "help.txt").string())),

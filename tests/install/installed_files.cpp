@@ -13,14 +13,15 @@ namespace fs = std::filesystem;
 
 std::set<std::string> ExpectedFiles(const fs::path& dataDir) {
   std::set<std::string> files = {
-      "bin/bourse",
-      "bin/bourse-headless",
+      "games/bourse",
+      "games/bourse-headless",
       "share/applications/bourse.desktop",
       "share/man/man6/bourse.6.gz",
       "share/man/man6/bourse-headless.6.gz",
       "share/doc/bourse/README.md",
       "share/doc/bourse/copyright",
-      "share/doc/bourse/GPL-2",
+      "share/doc/bourse/changelog.gz",
+      "share/lintian/overrides/bourse",
   };
   for (int size : ICON_SIZES) {
     const std::string square = std::to_string(size) + "x" + std::to_string(size);

@@ -1,6 +1,7 @@
 // The Debian package cpack makes: its name, its control fields (the
-// libraries it needs found by dpkg-shlibdeps) and the installed tree under
-// /usr. One test, so that the package is made once.
+// libraries it needs found by dpkg-shlibdeps), the installed tree under
+// /usr, and nothing lintian finds to say of it. One test, so that the
+// package is made once.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,7 +53,7 @@ void CheckControl(const std::string& control, const std::string& arch) {
   }
 }
 
-// "-rwxr-xr-x root/root  4926792 2024-01-01 00:00 ./usr/bin/bourse"
+// "-rwxr-xr-x root/root  4926792 2024-01-01 00:00 ./usr/games/bourse"
 void CheckContents(const std::string& contents) {
   std::set<std::string> files;
   std::istringstream in(contents);
@@ -64,7 +65,7 @@ void CheckContents(const std::string& contents) {
     EXPECT_TRUE(path.rfind("usr/", 0) == 0) << "outside /usr: " << line;
     EXPECT_NE(line.find(" root/root "), std::string::npos) << line;
     if (line[0] != '-') continue;
-    const bool program = path.rfind("usr/bin/", 0) == 0;
+    const bool program = path.rfind("usr/games/", 0) == 0;
     EXPECT_EQ(line.substr(0, 10), program ? "-rwxr-xr-x" : "-rw-r--r--") << line;
     files.insert(path.substr(4));
   }
@@ -88,6 +89,18 @@ TEST(DebianPackage, NamedForItsVersionWithItsDependenciesAndTheInstalledTree) {
   EXPECT_EQ(deb.filename(), "bourse_" BOURSE_VERSION "_" + arch + ".deb");
   CheckControl(Output("dpkg-deb -f " + Quoted(deb.string()), dir / "control"), arch);
   CheckContents(Output("dpkg-deb -c " + Quoted(deb.string()), dir / "contents"));
+
+  // Every tag, down to the pedantic ones; what the package overrides is
+  // justified in its override file.
+  if (Shell("command -v lintian >/dev/null") != 0) {
+    fs::remove_all(dir);
+    GTEST_SKIP() << "lintian is not installed (tools/build/install-deps test installs it)";
+  }
+  EXPECT_EQ(Output("lintian --display-info --pedantic --tag-display-limit 0 " +
+                       Quoted(deb.string()) + " 2>" + Quoted((dir / "lintian.err").string()),
+                   dir / "lintian"),
+            "")
+      << ReadText(dir / "lintian.err");
   fs::remove_all(dir);
 }
 
