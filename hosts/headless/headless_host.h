@@ -1,6 +1,7 @@
 // The scripted host: input from a script, a virtual clock, screenshots and
 // state dumps; carries each command out at a wait point once the program has
-// settled (the exact rule is in HeadlessHelpText).
+// settled (the exact rule is in bourse-headless --help,
+// app/headless_options.cpp).
 #pragma once
 
 #include <cstdint>
