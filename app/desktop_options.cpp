@@ -7,60 +7,39 @@
 
 namespace app {
 
-namespace {
-
-DesktopArgs Usage(std::string message) {
-  DesktopArgs args;
-  args.outcome = DesktopArgsOutcome::UsageError;
-  args.message = std::move(message);
-  return args;
+CommandLine<DesktopOptions> DesktopCommandLine() {
+  CommandLine<DesktopOptions> line;
+  line.options = {
+      {.name = "--data",
+       .argument = "DIR",
+       .help = "play with the data files in DIR",
+       .set = SetName<&DesktopOptions::dataDir>,
+       .refusal = "--data needs a directory"},
+      {.name = "--help", .help = "this text", .ends = ArgsOutcome::Help, .shortName = "-h"},
+      {.name = "--version",
+       .help = "the program's version and licence",
+       .ends = ArgsOutcome::Version},
+  };
+  line.helpColumn = 12;
+  return line;
 }
 
-}  // namespace
-
 DesktopArgs ParseDesktopArgs(int argc, const char* const* argv) {
-  DesktopArgs args;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      args.outcome = DesktopArgsOutcome::Help;
-      return args;
-    }
-    if (arg == "--version") {
-      args.outcome = DesktopArgsOutcome::Version;
-      return args;
-    }
-    if (arg == "--data" || arg.starts_with("--data=")) {
-      std::string_view value;
-      if (arg != "--data") {
-        value = arg.substr(arg.find('=') + 1);
-      } else if (i + 1 < argc) {
-        value = argv[++i];
-      }
-      if (value.empty()) return Usage("--data needs a directory");
-      args.dataDir = std::string(value);
-      continue;
-    }
-    return Usage((arg.starts_with("-") ? "unknown option " : "unexpected argument ") +
-                 std::string(arg));
-  }
-  return args;
+  return ParseArgs(DesktopCommandLine(), argc, argv, DesktopOptions{});
 }
 
 std::string DesktopHelpText(const std::vector<std::filesystem::path>& places) {
-  std::string text =
-      "Usage: bourse [--data DIR]\n"
-      "\n"
-      "The stock-exchange game of 1993, in a window of its own.\n"
-      "\n"
-      "Options:\n"
-      "  --data DIR  play with the data files in DIR\n"
-      "  --help      this text\n"
-      "  --version   the program's version and licence\n"
-      "\n"
-      "Data: the directory --data names, else the one " +
-      std::string(DATA_VARIABLE) + " names, else the first\nof these that holds " +
-      shell::EXCHANGE_PICTURE + ":\n";
+  const CommandLine<DesktopOptions> line = DesktopCommandLine();
+  std::string text = UsageLine("bourse", line) +
+                     "\n"
+                     "The stock-exchange game of 1993, in a window of its own.\n"
+                     "\n"
+                     "Options:\n" +
+                     OptionsHelp(line) +
+                     "\n"
+                     "Data: the directory --data names, else the one " +
+                     std::string(DATA_VARIABLE) + " names, else the first\nof these that holds " +
+                     shell::EXCHANGE_PICTURE + ":\n";
   for (const std::filesystem::path& place : places) text += "  " + place.string() + "\n";
   text +=
       "The game runs in that directory; its temporary files go there, or to $TMPDIR\n"

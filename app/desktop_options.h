@@ -5,17 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
+
 namespace app {
 
-inline constexpr int DESKTOP_EXIT_USAGE = 2;  // a bad option
-
-enum class DesktopArgsOutcome { Run, Help, Version, UsageError };
-
-struct DesktopArgs {
-  DesktopArgsOutcome outcome = DesktopArgsOutcome::Run;
+struct DesktopOptions {
   std::string dataDir;  // --data's value, empty when not given
-  std::string message;  // what is wrong, for UsageError
 };
+
+using DesktopArgs = ParsedArgs<DesktopOptions>;
+
+// bourse's options, in the order its help lists them.
+CommandLine<DesktopOptions> DesktopCommandLine();
 
 DesktopArgs ParseDesktopArgs(int argc, const char* const* argv);
 

@@ -2,12 +2,12 @@
 // and bug reports. Its default data directory is BOURSE_DATA's, else the
 // one found beside it; --data, parsed by the runner, overrides both.
 #include "app/game_data.h"
+#include "app/headless_run.h"
 #include "app/state_dump.h"
-#include "hosts/headless/headless_run.h"
 #include "shell/main_loop.h"
 
 int main(int argc, char** argv) {
   const app::GameDataSearch data = app::FindGameData("", false);
   const std::string dir = data.directory.empty() ? "." : data.directory.string();
-  return host::HeadlessMain(argc, argv, dir, shell::RunProgram, app::DumpState);
+  return app::HeadlessMain(argc, argv, dir, shell::RunProgram, app::DumpState);
 }

@@ -1,45 +1,30 @@
 // bourse: the game in a desktop window, run in its data directory (see
 // app/game_data.h for where it looks). Where it finds no data it says so
 // before any window opens.
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "app/desktop_options.h"
 #include "app/game_data.h"
-#include "app/run_on_host.h"
+#include "app/run.h"
 #include "hosts/sdl/sdl_host.h"
 #include "platform/host_api.h"
 #include "platform/system.h"
 
 int main(int argc, char** argv) {
   const app::DesktopArgs args = app::ParseDesktopArgs(argc, argv);
-  switch (args.outcome) {
-    case app::DesktopArgsOutcome::Help:
-      std::fputs(app::DesktopHelpText(app::GameDataPlaces(true)).c_str(), stdout);
-      return 0;
-    case app::DesktopArgsOutcome::Version:
-      std::fputs(app::DesktopVersionText(BOURSE_VERSION).c_str(), stdout);
-      return 0;
-    case app::DesktopArgsOutcome::UsageError:
-      std::fprintf(stderr, "bourse: %s\nTry 'bourse --help'.\n", args.message.c_str());
-      return app::DESKTOP_EXIT_USAGE;
-    case app::DesktopArgsOutcome::Run:
-      break;
+  if (const std::optional<int> answer = app::AnswerWithoutRunning(
+          "bourse", args.outcome, args.message,
+          [] { return app::DesktopHelpText(app::GameDataPlaces(true)); },
+          [] { return app::DesktopVersionText(BOURSE_VERSION); })) {
+    return *answer;
   }
-  const app::GameDataSearch data = app::FindGameData(args.dataDir, true);
+  const app::GameDataSearch data = app::FindGameData(args.options.dataDir, true);
   if (const std::string problem = app::GameDataProblem(data); !problem.empty()) {
     std::fprintf(stderr, "bourse: %s\n", problem.c_str());
-    return pc::EXIT_FATAL;
-  }
-  if (chdir(data.directory.c_str()) != 0) {
-    std::fprintf(stderr, "bourse: cannot enter the data directory %s: %s\n", data.directory.c_str(),
-                 std::strerror(errno));
     return pc::EXIT_FATAL;
   }
   std::unique_ptr<pc::Host> host;
@@ -49,5 +34,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bourse: %s\n", e.what());
     return pc::EXIT_FATAL;
   }
-  return app::RunOnHost(*host);
+  app::RunOptions options;
+  options.dataDirectory = data.directory;
+  return app::Run(*host, options);
 }

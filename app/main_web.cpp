@@ -3,14 +3,16 @@
 // temporary files (all in memory).
 #include <memory>
 
-#include "app/run_on_host.h"
+#include "app/run.h"
 #include "hosts/web/web_host.h"
 #include "hosts/web/web_page.h"
 #include "platform/host_api.h"
 
 int main() {
   std::unique_ptr<pc::Host> host = host::MakeWebHost();
-  const int code = app::RunOnHost(*host);
+  app::RunOptions options;
+  options.dataDirectory = "/";
+  const int code = app::Run(*host, options);
   host::ShowProgramEndOnPage(code);
   return code;
 }

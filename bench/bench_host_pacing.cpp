@@ -190,6 +190,7 @@ int main(int argc, char** argv) {
   double seconds = argc > 2 ? std::atof(argv[2]) : 10;
   XInitThreads();
   std::unique_ptr<pc::Host> host = host::MakeSdlHost();
+  pc::MouseSetPresent(true);
   pc::SetHost(host.get());
   int code = 0;
   try {

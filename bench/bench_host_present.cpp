@@ -26,6 +26,7 @@ void BM_PresentChangedFrame(benchmark::State& state) {
   static auto* hosts = new std::map<std::pair<int, int>, std::unique_ptr<pc::Host>>;
   std::unique_ptr<pc::Host>& host = (*hosts)[{options.windowWidth, options.windowHeight}];
   if (!host) host = host::MakeSdlHost(options);
+  pc::MouseSetPresent(true);
   pc::SetHost(host.get());
   pc::MouseReset();
   pc::InitGraph();

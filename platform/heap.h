@@ -1,6 +1,6 @@
 // A block heap with a fixed budget, so that "largest free block" is a real
 // figure and the program's memory decisions happen as they did. The budget
-// is the host's to set (SetHeapBudget, platform/host_api.h).
+// is the front door's to set (SetHeapBudget, platform/host_api.h).
 #pragma once
 
 #include <cstddef>

@@ -35,8 +35,8 @@
 // and sleeps until the next event when they change nothing.
 //
 // Ending. The program ends only through Halt (or RunError), which runs the
-// exit hooks once and throws ProgramExit. Only entry points catch
-// ProgramExit (main, RunHeadless, a test's driver) and turn it into the exit
+// exit hooks once and throws ProgramExit. Only the front door catches
+// ProgramExit (app::Run, or a test's driver) and turns it into the exit
 // code. A host that ends the program (its window closed, a stop signal, a
 // failed screenshot) calls Halt from inside one of its members and lets the
 // exception pass through the program. Nothing catches (...), which would
@@ -98,17 +98,17 @@ class Host {
 
 // The host the virtual PC calls from now on. nullptr: back to the built-in
 // one (nothing shown, no input ever, the real clock, Delay sleeps). The
-// entry point sets its host before the program runs and clears it after;
+// front door sets its host before the program runs and clears it after;
 // the host must live until then.
 void SetHost(Host* host);
 
-// ---- Setting the machine up (entry points and hosts, before the program) --
+// ---- Setting the machine up (the front door, before the program) ---------
 
 // A real-mode program's heap.
 inline constexpr size_t DEFAULT_HEAP_BUDGET = 400 * 1024;
 // Replaces the heap with an empty one of `bytes`; blocks taken before are
-// gone. The program's memory decisions depend on it, so a host sets it once,
-// before the program starts.
+// gone. The program's memory decisions depend on it, so the front door sets
+// it once, before the program starts.
 void SetHeapBudget(size_t bytes);
 
 // The stop signals SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1 and

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <utility>
 
-#include "hosts/headless/headless_options.h"
 #include "hosts/headless/indexed_png.h"
 #include "platform/host_api.h"
 

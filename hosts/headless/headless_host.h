@@ -1,6 +1,7 @@
 // The scripted host: input from a script, a virtual clock, screenshots and
 // state dumps; carries each command out at a wait point once the program has
-// settled (the exact rule is in HeadlessHelpText).
+// settled (the exact rule is in bourse-headless --help,
+// app/headless_options.cpp).
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,9 @@
 #include "platform/host_api.h"
 
 namespace host {
+
+inline constexpr int HEADLESS_EXIT_USAGE = 2;          // a bad script line
+inline constexpr int HEADLESS_EXIT_OUTPUT_FAILED = 3;  // a shot or state file not written
 
 // Wait points since the last input before the next command: the pass that
 // handles the input, the idle pass after it, and one to spare.

@@ -35,12 +35,11 @@ uint64_t MsUntil(uint64_t wakeUs, uint64_t nowUs) {
 class SdlHost : public pc::Host, private EventHost<SDL_Event> {
  public:
   explicit SdlHost(const SdlHostOptions& options) : options_(options) {
+    // The stop signals are the program's (app::Run installs them), not SDL's.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
     }
-    pc::InstallStopSignals();
-    pc::MouseSetPresent(true);
   }
 
   ~SdlHost() override {

@@ -14,8 +14,8 @@ struct SdlHostOptions {
 
 // Starts SDL's video; throws std::runtime_error when there is no display.
 // The window opens at GraphicsStarted and closes at TextModeRestored. The
-// host installs the mouse driver, and ends the program with Halt(0) when the
-// window is closed, with Halt(StopExitCode()) on a stop signal.
+// host ends the program with Halt(0) when the window is closed, with
+// Halt(StopExitCode()) on a stop signal.
 std::unique_ptr<pc::Host> MakeSdlHost(const SdlHostOptions& options = {});
 
 }  // namespace host

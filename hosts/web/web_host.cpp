@@ -30,7 +30,6 @@ double MsUntil(uint64_t wakeUs, uint64_t nowUs) {
 class WebHost : public pc::Host, private EventHost<WebEvent> {
  public:
   WebHost() : pixels_(pc::SCREEN_WIDTH * pc::SCREEN_HEIGHT) {
-    pc::MouseSetPresent(true);
     pacer_.SetFrameInterval(FRAME_INTERVAL_US);
   }
 

@@ -8,8 +8,8 @@
 
 namespace host {
 
-// Installs the mouse driver. The page shows the canvas at GraphicsStarted
-// and takes it away at TextModeRestored.
+// The page shows the canvas at GraphicsStarted and takes it away at
+// TextModeRestored.
 std::unique_ptr<pc::Host> MakeWebHost();
 
 }  // namespace host

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "hosts/headless/headless_run.h"
 #include "platform/clock.h"
 #include "platform/ega.h"
 #include "platform/host_api.h"
@@ -312,55 +311,6 @@ TEST_F(Headless, StateComesFromTheCallbackAndAFailedWriteEndsTheRun) {
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(out.code, host::HEADLESS_EXIT_OUTPUT_FAILED);
   EXPECT_NE(err.find("script line 2: cannot write"), std::string::npos) << err;
-}
-
-TEST_F(Headless, RunnerReadsTheScriptHereAndRunsThere) {
-  fs::path data = dir_ / "data";
-  fs::create_directories(data);
-  std::ofstream(data / "marker.txt") << "m";
-  std::ofstream(dir_ / "run.txt") << "key x\nshot out.png\n";
-  std::ofstream(dir_ / "bad.txt") << "key x\n\nfly away\n";
-  fs::path before = fs::current_path();
-  fs::current_path(dir_);
-
-  host::HeadlessOptions options;
-  options.dataDir = data.string();
-  options.scriptPath = "run.txt";
-  options.heapBytes = 100000;
-  bool sawData = false;
-  int code = host::RunHeadless(options, [&] {
-    sawData = fs::exists("marker.txt");
-    Fixture().Run();
-  });
-  EXPECT_EQ(code, 0);
-  EXPECT_TRUE(sawData);
-  EXPECT_TRUE(fs::exists(dir_ / "out.png"));
-
-  fs::current_path(dir_);
-  options.scriptPath = "bad.txt";
-  testing::internal::CaptureStderr();
-  bool ran = false;
-  code = host::RunHeadless(options, [&] { ran = true; });
-  std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(code, 2);
-  EXPECT_FALSE(ran);
-  EXPECT_EQ(err, "bourse-headless: script line 3: unknown command 'fly'\n");
-
-  options.scriptPath = "data";  // a directory reads as nothing, but is not an empty script
-  testing::internal::CaptureStderr();
-  code = host::RunHeadless(options, [&] { ran = true; });
-  err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(code, 2);
-  EXPECT_FALSE(ran);
-  EXPECT_EQ(err, "bourse-headless: cannot read the script 'data': Is a directory\n");
-
-  const char* argv[] = {"bourse-headless", "--help"};
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(host::HeadlessMain(2, argv, "/d", [] {}), 0);
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("Usage: bourse-headless"),
-            std::string::npos);
-  fs::current_path(before);
-  pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
 }
 
 }  // namespace

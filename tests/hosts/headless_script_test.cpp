@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "hosts/headless/headless_host.h"
-#include "hosts/headless/headless_options.h"
 #include "platform/host_api.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -185,54 +184,6 @@ TEST(HeadlessScript, LoadReadsAFileAndRefusesWhatIsNotOne) {
   EXPECT_NE(host::LoadScript(dir.string()).error->message.find("Is a directory"),
             std::string::npos);
   fs::remove_all(dir);
-}
-
-host::HeadlessArgs Parse(std::vector<const char*> args) {
-  args.insert(args.begin(), "bourse-headless");
-  return host::ParseHeadlessArgs(static_cast<int>(args.size()), args.data(), "/build/data");
-}
-
-TEST(HeadlessArgs, DefaultsAndEveryOption) {
-  host::HeadlessArgs a = Parse({"run.txt"});
-  ASSERT_EQ(a.outcome, host::HeadlessArgsOutcome::Run);
-  EXPECT_EQ(a.options.dataDir, "/build/data");
-  EXPECT_EQ(a.options.clockStart, 3600000u);
-  EXPECT_EQ(a.options.heapBytes, pc::DEFAULT_HEAP_BUDGET);
-  EXPECT_FALSE(a.options.noMouse);
-  EXPECT_EQ(a.options.scriptPath, "run.txt");
-
-  a = Parse({"--data", "d", "--clock", "23:59:59.99", "--heap=300000", "--no-mouse", "-"});
-  ASSERT_EQ(a.outcome, host::HeadlessArgsOutcome::Run) << a.message;
-  EXPECT_EQ(a.options.dataDir, "d");
-  EXPECT_EQ(a.options.clockStart, 8639999u);
-  EXPECT_EQ(a.options.heapBytes, 300000u);
-  EXPECT_TRUE(a.options.noMouse);
-  EXPECT_EQ(a.options.scriptPath, "-");
-
-  EXPECT_EQ(Parse({"--help"}).outcome, host::HeadlessArgsOutcome::Help);
-  std::string help = host::HeadlessHelpText("/build/data");
-  EXPECT_NE(help.find("has reached " + std::to_string(host::HEADLESS_SETTLE_WAIT_POINTS)),
-            std::string::npos);
-  EXPECT_NE(help.find("/build/data"), std::string::npos);
-}
-
-TEST(HeadlessArgs, UsageErrors) {
-  const std::vector<std::vector<const char*>> bad = {
-      {},
-      {"a.txt", "b.txt"},
-      {"--clock", "10:00", "a"},
-      {"--clock", "24:00:00.00", "a"},
-      {"--clock", "10:60:00.00", "a"},
-      {"--heap", "0", "a"},
-      {"--heap", "12k", "a"},
-      {"--data"},
-      {"--verbose", "a"},
-  };
-  for (const auto& args : bad) {
-    host::HeadlessArgs a = Parse(args);
-    EXPECT_EQ(a.outcome, host::HeadlessArgsOutcome::UsageError) << (args.empty() ? "" : args[0]);
-    EXPECT_FALSE(a.message.empty());
-  }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ class SdlHost : public ::testing::Test {
     } catch (const std::exception& e) {
       GTEST_SKIP() << e.what();
     }
+    pc::MouseSetPresent(true);  // as app::Run sets it for the game
     pc::SetHost(host_.get());
     pc::InitGraph();
     window_ = SDL_GetWindowFromID(1);

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/run.h"
 #include "platform/host_api.h"
 #include "platform/machine_reset.h"
-#include "shell/main_loop.h"
 #include "shell/program_reset.h"
 #include "tests/scenario/headless_run.h"
 #include "windows/window_manager.h"
@@ -78,19 +78,13 @@ Outcome Play(std::vector<Step> clicks) {
 
   const Scratch scratch;
   const fs::path startDir = fs::current_path();
-  fs::current_path(scratch.data());
   pc::ResetMachine();
   shell::ResetProgram();
-  pc::MouseSetPresent(true);
   StepHost host(std::move(steps));
-  pc::SetHost(&host);
+  app::RunOptions options;
+  options.dataDirectory = scratch.data();
   Outcome out;
-  try {
-    shell::RunProgram();
-  } catch (const pc::ProgramExit& exit) {
-    out.exitCode = exit.code;
-  }
-  pc::SetHost(nullptr);
+  out.exitCode = app::Run(host, options);
   out.current = win::CurrentWindow();
   out.depth = win::Windows().stack.depth;
   out.cursorRow = win::Slot(win::WIN_COMPANY_LIST).view.cursorRow;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/headless_run.h"
 #include "app/state_dump.h"
-#include "hosts/headless/headless_run.h"
 #include "platform/machine_reset.h"
 #include "shell/main_loop.h"
 #include "tests/scenario/headless_run.h"
@@ -42,14 +42,14 @@ std::string Script(const Scratch& scratch) {
 }
 
 RunOutcome RunOnce(const Scratch& scratch) {
-  host::HeadlessOptions options;
+  app::HeadlessOptions options;
   options.dataDir = scratch.data().string();
   options.scriptPath = scratch.file("script.txt").string();
   // Short of memory, so the windows left open keep their backgrounds in files.
   options.heapBytes = 200000;
   const fs::path startDir = fs::current_path();
   RunOutcome run;
-  run.code = host::RunHeadless(options, shell::RunProgram, app::DumpState);
+  run.code = app::RunHeadless(options, shell::RunProgram, app::DumpState);
   fs::current_path(startDir);  // the runner works in the data directory
   run.shot = ReadBytes(scratch.file("run.png"));
   run.state = ReadBytes(scratch.file("run.json"));

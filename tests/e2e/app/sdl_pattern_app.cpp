@@ -29,6 +29,9 @@ int main() {
     std::fprintf(stderr, "%s\n", e.what());
     return 4;
   }
+  // What the game's front door sets up, for this piece of a program.
+  pc::InstallStopSignals();
+  pc::MouseSetPresent(true);
   pc::SetHost(host.get());
   pc::AddExitHook([log] {
     std::fputs("exit hook\n", log);

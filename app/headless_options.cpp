@@ -1,4 +1,4 @@
-#include "hosts/headless/headless_options.h"
+#include "app/headless_options.h"
 
 #include <charconv>
 #include <string>
@@ -6,7 +6,7 @@
 #include "hosts/headless/headless_host.h"
 #include "platform/host_api.h"
 
-namespace host {
+namespace app {
 namespace {
 
 inline constexpr size_t MAX_HEAP_BYTES = size_t{1} << 30;
@@ -25,11 +25,11 @@ bool TwoDigits(std::string_view text, size_t at, uint32_t limit, uint32_t& value
   return value < limit;
 }
 
-HeadlessArgs Usage(std::string message) {
-  HeadlessArgs args;
-  args.outcome = HeadlessArgsOutcome::UsageError;
-  args.message = std::move(message);
-  return args;
+bool SetHeap(HeadlessOptions& o, std::string_view text) {
+  uint64_t bytes = 0;
+  if (!ParseNumber(text, bytes) || bytes == 0 || bytes > MAX_HEAP_BYTES) return false;
+  o.heapBytes = static_cast<size_t>(bytes);
+  return true;
 }
 
 }  // namespace
@@ -45,81 +45,63 @@ bool ParseClock(std::string_view text, uint32_t& hundredths) {
   return true;
 }
 
+CommandLine<HeadlessOptions> HeadlessCommandLine(std::string_view defaultDataDir) {
+  CommandLine<HeadlessOptions> line;
+  line.options = {
+      {.name = "--data",
+       .argument = "DIR",
+       .help =
+           "run in DIR, where the data files are (default: " + std::string(defaultDataDir) + ")",
+       .set = SetName<&HeadlessOptions::dataDir>,
+       .refusal = "--data needs a directory"},
+      {.name = "--clock",
+       .argument = "HH:MM:SS.hh",
+       .help = "the virtual time of day at start (default 10:00:00.00)",
+       .set = [](HeadlessOptions& o,
+                 std::string_view time) { return ParseClock(time, o.clockStart); },
+       .refusal = "--clock needs a time of day as HH:MM:SS.hh"},
+      {.name = "--heap",
+       .argument = "BYTES",
+       .help = "the memory budget of the program's heap (default " +
+               std::to_string(pc::DEFAULT_HEAP_BUDGET) + ")",
+       .set = SetHeap,
+       .refusal = "--heap needs a number of bytes from 1 to " + std::to_string(MAX_HEAP_BYTES)},
+      {.name = "--no-mouse",
+       .help = "start without a mouse driver",
+       .set =
+           [](HeadlessOptions& o, std::string_view) {
+             o.noMouse = true;
+             return true;
+           }},
+      {.name = "--help", .help = "this text", .ends = ArgsOutcome::Help, .shortName = "-h"},
+  };
+  line.operand = Operand<HeadlessOptions>{
+      .name = "SCRIPT",
+      .set = [](HeadlessOptions& o, std::string_view path) { o.scriptPath = std::string(path); },
+      .missing = "no script given ('-' reads it from standard input)",
+      .twice = "only one script can be given"};
+  line.helpColumn = 20;
+  return line;
+}
+
 HeadlessArgs ParseHeadlessArgs(int argc, const char* const* argv, std::string_view defaultDataDir) {
-  HeadlessArgs args;
-  args.outcome = HeadlessArgsOutcome::Run;
-  args.options.dataDir = std::string(defaultDataDir);
-  args.options.heapBytes = pc::DEFAULT_HEAP_BUDGET;
-  bool haveScript = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    std::string_view value;
-    bool inlineValue = false;
-    if (arg.size() > 2 && arg.substr(0, 2) == "--") {
-      size_t eq = arg.find('=');
-      if (eq != std::string_view::npos) {
-        value = arg.substr(eq + 1);
-        arg = arg.substr(0, eq);
-        inlineValue = true;
-      }
-    }
-    auto takeValue = [&]() -> bool {
-      if (inlineValue) return true;
-      if (i + 1 >= argc) return false;
-      value = argv[++i];
-      return true;
-    };
-    if (arg == "--help" || arg == "-h") {
-      args.outcome = HeadlessArgsOutcome::Help;
-      return args;
-    } else if (arg == "--data") {
-      if (!takeValue() || value.empty()) return Usage("--data needs a directory");
-      args.options.dataDir = std::string(value);
-    } else if (arg == "--clock") {
-      if (!takeValue() || !ParseClock(value, args.options.clockStart)) {
-        return Usage("--clock needs a time of day as HH:MM:SS.hh");
-      }
-    } else if (arg == "--heap") {
-      uint64_t bytes = 0;
-      if (!takeValue() || !ParseNumber(value, bytes) || bytes == 0 || bytes > MAX_HEAP_BYTES) {
-        return Usage("--heap needs a number of bytes from 1 to " + std::to_string(MAX_HEAP_BYTES));
-      }
-      args.options.heapBytes = static_cast<size_t>(bytes);
-    } else if (arg == "--no-mouse" && !inlineValue) {
-      args.options.noMouse = true;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return Usage("unknown option " + std::string(argv[i]));
-    } else if (haveScript) {
-      return Usage("only one script can be given");
-    } else {
-      args.options.scriptPath = std::string(arg);
-      haveScript = true;
-    }
-  }
-  if (!haveScript) return Usage("no script given ('-' reads it from standard input)");
-  return args;
+  HeadlessOptions defaults;
+  defaults.dataDir = std::string(defaultDataDir);
+  return ParseArgs(HeadlessCommandLine(defaultDataDir), argc, argv, defaults);
 }
 
 std::string HeadlessHelpText(std::string_view defaultDataDir) {
-  const std::string settle = std::to_string(HEADLESS_SETTLE_WAIT_POINTS);
-  const std::string step = std::to_string(HEADLESS_WAIT_STEP_MS);
-  return "Usage: bourse-headless [--data DIR] [--clock HH:MM:SS.hh] [--heap BYTES] [--no-mouse] "
-         "SCRIPT\n"
+  const CommandLine<HeadlessOptions> line = HeadlessCommandLine(defaultDataDir);
+  const std::string settle = std::to_string(host::HEADLESS_SETTLE_WAIT_POINTS);
+  const std::string step = std::to_string(host::HEADLESS_WAIT_STEP_MS);
+  return UsageLine("bourse-headless", line) +
          "\n"
          "Runs bourse with no window: input comes from SCRIPT ('-' for standard input),\n"
          "time from a virtual clock, and the script takes screenshots and state dumps.\n"
          "The same script, data and clock give byte-identical output files.\n"
          "\n"
-         "Options:\n"
-         "  --data DIR          run in DIR, where the data files are (default: " +
-         std::string(defaultDataDir) +
-         ")\n"
-         "  --clock HH:MM:SS.hh the virtual time of day at start (default 10:00:00.00)\n"
-         "  --heap BYTES        the memory budget of the program's heap (default " +
-         std::to_string(pc::DEFAULT_HEAP_BUDGET) +
-         ")\n"
-         "  --no-mouse          start without a mouse driver\n"
-         "  --help              this text\n"
+         "Options:\n" +
+         OptionsHelp(line) +
          "\n"
          "Script: one command a line; blank lines and lines starting with '#' are skipped.\n"
          "Lines end with LF, CR LF or CR; a control character other than tab is an error.\n"
@@ -176,7 +158,7 @@ std::string HeadlessHelpText(std::string_view defaultDataDir) {
          "  take, the clock moves on to the loop's end and the count is set to 0; no\n"
          "  command is carried out inside such a loop.\n"
          "  A key still unread after " +
-         std::to_string(HEADLESS_STALL_WAIT_POINTS) +
+         std::to_string(host::HEADLESS_STALL_WAIT_POINTS) +
          " wait points in a row is never read (the\n"
          "  program waits for something else, such as a button release): the run ends with\n"
          "  exit code 2, naming the key's line.\n"
@@ -191,4 +173,4 @@ std::string HeadlessHelpText(std::string_view defaultDataDir) {
          "script that cannot be read; 3 when a shot or state file cannot be written.\n";
 }
 
-}  // namespace host
+}  // namespace app

@@ -6,12 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/command_line.h"
 #include "platform/host_api.h"
 
-namespace host {
+namespace app {
 
-inline constexpr int HEADLESS_EXIT_USAGE = 2;                    // bad option or script line
-inline constexpr int HEADLESS_EXIT_OUTPUT_FAILED = 3;            // a shot or state file not written
 inline constexpr uint32_t HEADLESS_DEFAULT_CLOCK = 10 * 360000;  // 10:00:00.00
 
 struct HeadlessOptions {
@@ -22,18 +21,15 @@ struct HeadlessOptions {
   std::string scriptPath;  // "-": standard input
 };
 
-enum class HeadlessArgsOutcome { Run, Help, UsageError };
+using HeadlessArgs = ParsedArgs<HeadlessOptions>;
 
-struct HeadlessArgs {
-  HeadlessArgsOutcome outcome = HeadlessArgsOutcome::UsageError;
-  HeadlessOptions options;
-  std::string message;  // what is wrong, for UsageError
-};
+// bourse-headless's options, in the order its help lists them; `defaultDataDir`
+// is the data directory found for it.
+CommandLine<HeadlessOptions> HeadlessCommandLine(std::string_view defaultDataDir);
 
-// `defaultDataDir` is the build's data directory.
 HeadlessArgs ParseHeadlessArgs(int argc, const char* const* argv, std::string_view defaultDataDir);
 std::string HeadlessHelpText(std::string_view defaultDataDir);
 // "HH:MM:SS.hh" -> hundredths since midnight; false if malformed.
 bool ParseClock(std::string_view text, uint32_t& hundredths);
 
-}  // namespace host
+}  // namespace app

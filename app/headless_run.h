@@ -4,15 +4,15 @@
 #include <functional>
 #include <string>
 
-#include "hosts/headless/headless_options.h"
+#include "app/headless_options.h"
 
-namespace host {
+namespace app {
 
-// Reads and parses the script (relative to the current directory), changes
-// to the data directory, sets the heap budget and the mouse driver, installs
-// the headless host and the stop signals, and runs `program` under it.
-// Returns the exit code: the program's (its return counts as Halt(0)), or
-// HEADLESS_EXIT_USAGE for a script or directory error, reported on stderr.
+// Reads and parses the script (relative to the current directory), makes
+// the headless host with it and runs `program` on it (app::Run: in the data
+// directory, with the heap and the mouse the options give). Returns the exit
+// code: the program's (its return counts as Halt(0)), or 2 for a script or
+// directory error, reported on stderr.
 int RunHeadless(const HeadlessOptions& options, const std::function<void()>& program,
                 std::function<std::string()> state = {});
 
@@ -20,4 +20,4 @@ int RunHeadless(const HeadlessOptions& options, const std::function<void()>& pro
 int HeadlessMain(int argc, const char* const* argv, const std::string& defaultDataDir,
                  const std::function<void()>& program, std::function<std::string()> state = {});
 
-}  // namespace host
+}  // namespace app

@@ -1,0 +1,63 @@
+#include "app/headless_run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "app/command_line.h"
+#include "app/run.h"
+#include "hosts/headless/headless_host.h"
+#include "hosts/headless/headless_script.h"
+
+namespace app {
+namespace {
+
+inline constexpr char PROGRAM[] = "bourse-headless";
+
+// Its help names one exit code for a bad option and a bad script.
+static_assert(host::HEADLESS_EXIT_USAGE == EXIT_USAGE);
+
+std::string CurrentDirectory() {
+  std::string dir(4096, '\0');
+  if (!getcwd(dir.data(), dir.size())) return ".";
+  dir.resize(std::strlen(dir.c_str()));
+  return dir;
+}
+
+}  // namespace
+
+int RunHeadless(const HeadlessOptions& options, const std::function<void()>& program,
+                std::function<std::string()> state) {
+  host::Script script = host::LoadScript(options.scriptPath);
+  if (script.error) {
+    std::fprintf(stderr, "%s\n", host::DescribeScriptError(*script.error).c_str());
+    return host::HEADLESS_EXIT_USAGE;
+  }
+  host::HeadlessConfig config;
+  config.clockStart = options.clockStart;
+  config.startDirectory = CurrentDirectory();
+  config.state = std::move(state);
+  host::HeadlessHost host(std::move(script.commands), std::move(config));
+  RunOptions run;
+  run.name = PROGRAM;
+  run.dataDirectory = options.dataDir;
+  run.directoryFailure = EXIT_USAGE;
+  run.heapBytes = options.heapBytes;
+  run.mouse = !options.noMouse;
+  run.program = program;
+  return Run(host, run);
+}
+
+int HeadlessMain(int argc, const char* const* argv, const std::string& defaultDataDir,
+                 const std::function<void()>& program, std::function<std::string()> state) {
+  const HeadlessArgs args = ParseHeadlessArgs(argc, argv, defaultDataDir);
+  if (const std::optional<int> answer = AnswerWithoutRunning(
+          PROGRAM, args.outcome, args.message, [&] { return HeadlessHelpText(defaultDataDir); })) {
+    return *answer;
+  }
+  return RunHeadless(args.options, program, std::move(state));
+}
+
+}  // namespace app

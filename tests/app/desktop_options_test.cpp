@@ -1,0 +1,59 @@
+// The command line of bourse, read by the reader both programs share: the
+// order of answers, the two forms of an option's argument, what is refused,
+// and the help made from the table.
+#include "app/desktop_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(DesktopArgs, EachCommandLineGetsItsAnswer) {
+  struct Case {
+    std::vector<const char*> args;
+    app::ArgsOutcome outcome;
+    std::string dataDir, message;
+  };
+  using enum app::ArgsOutcome;
+  const Case cases[] = {
+      {{}, Run, "", ""},
+      {{"--data", "d"}, Run, "d", ""},
+      {{"--data=d=e"}, Run, "d=e", ""},
+      {{"--data", "--help"}, Run, "--help", ""},  // an argument is taken as it is
+      {{"-h", "--bogus"}, Help, "", ""},          // the first answer counts
+      {{"--version"}, Version, "", ""},
+      {{"--bogus", "--help"}, UsageError, "", "unknown option --bogus"},
+      {{"--data"}, UsageError, "", "--data needs a directory"},
+      {{"--data="}, UsageError, "", "--data needs a directory"},
+      {{"--help=x"}, UsageError, "", "unknown option --help=x"},  // a flag takes no value
+      {{"-"}, UsageError, "", "unknown option -"},
+      {{"stray"}, UsageError, "", "unexpected argument stray"},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> argv = c.args;
+    argv.insert(argv.begin(), "bourse");
+    const app::DesktopArgs a = app::ParseDesktopArgs(static_cast<int>(argv.size()), argv.data());
+    const std::string shown = c.args.empty() ? "(none)" : c.args[0];
+    EXPECT_EQ(a.outcome, c.outcome) << shown;
+    EXPECT_EQ(a.message, c.message) << shown;
+    if (c.outcome == Run) {
+      EXPECT_EQ(a.options.dataDir, c.dataDir) << shown;
+    }
+  }
+}
+
+TEST(DesktopArgs, TheHelpListsTheTablesOptionsInColumns) {
+  const std::string help = app::DesktopHelpText({"/here", "/there"});
+  EXPECT_EQ(help.rfind("Usage: bourse [--data DIR]\n", 0), 0u) << help;
+  EXPECT_NE(help.find("Options:\n"
+                      "  --data DIR  play with the data files in DIR\n"
+                      "  --help      this text\n"
+                      "  --version   the program's version and licence\n\n"),
+            std::string::npos)
+      << help;
+  EXPECT_NE(help.find("  /here\n  /there\n"), std::string::npos) << help;
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The command line of bourse-headless: every option, its defaults, and the
+// usage errors.
+#include "app/headless_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hosts/headless/headless_host.h"
+#include "platform/host_api.h"
+
+namespace {
+
+app::HeadlessArgs Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "bourse-headless");
+  return app::ParseHeadlessArgs(static_cast<int>(args.size()), args.data(), "/build/data");
+}
+
+TEST(HeadlessArgs, DefaultsAndEveryOption) {
+  app::HeadlessArgs a = Parse({"run.txt"});
+  ASSERT_EQ(a.outcome, app::ArgsOutcome::Run);
+  EXPECT_EQ(a.options.dataDir, "/build/data");
+  EXPECT_EQ(a.options.clockStart, 3600000u);
+  EXPECT_EQ(a.options.heapBytes, pc::DEFAULT_HEAP_BUDGET);
+  EXPECT_FALSE(a.options.noMouse);
+  EXPECT_EQ(a.options.scriptPath, "run.txt");
+
+  a = Parse({"--data", "d", "--clock", "23:59:59.99", "--heap=300000", "--no-mouse", "-"});
+  ASSERT_EQ(a.outcome, app::ArgsOutcome::Run) << a.message;
+  EXPECT_EQ(a.options.dataDir, "d");
+  EXPECT_EQ(a.options.clockStart, 8639999u);
+  EXPECT_EQ(a.options.heapBytes, 300000u);
+  EXPECT_TRUE(a.options.noMouse);
+  EXPECT_EQ(a.options.scriptPath, "-");
+
+  EXPECT_EQ(Parse({"--help"}).outcome, app::ArgsOutcome::Help);
+  std::string help = app::HeadlessHelpText("/build/data");
+  EXPECT_NE(help.find("has reached " + std::to_string(host::HEADLESS_SETTLE_WAIT_POINTS)),
+            std::string::npos);
+  EXPECT_NE(help.find("/build/data"), std::string::npos);
+}
+
+TEST(HeadlessArgs, TheHelpListsTheTablesOptionsInColumns) {
+  const std::string help = app::HeadlessHelpText("/build/data");
+  EXPECT_EQ(help.rfind("Usage: bourse-headless [--data DIR] [--clock HH:MM:SS.hh] [--heap BYTES] "
+                       "[--no-mouse] SCRIPT\n",
+                       0),
+            0u)
+      << help;
+  EXPECT_NE(help.find("Options:\n"
+                      "  --data DIR          run in DIR, where the data files are (default: "
+                      "/build/data)\n"
+                      "  --clock HH:MM:SS.hh the virtual time of day at start (default "
+                      "10:00:00.00)\n"
+                      "  --heap BYTES        the memory budget of the program's heap (default " +
+                      std::to_string(pc::DEFAULT_HEAP_BUDGET) +
+                      ")\n"
+                      "  --no-mouse          start without a mouse driver\n"
+                      "  --help              this text\n\n"),
+            std::string::npos)
+      << help;
+}
+
+TEST(HeadlessArgs, UsageErrors) {
+  const std::vector<std::vector<const char*>> bad = {
+      {},
+      {"a.txt", "b.txt"},
+      {"--clock", "10:00", "a"},
+      {"--clock", "24:00:00.00", "a"},
+      {"--clock", "10:60:00.00", "a"},
+      {"--heap", "0", "a"},
+      {"--heap", "12k", "a"},
+      {"--data"},
+      {"--verbose", "a"},
+  };
+  for (const auto& args : bad) {
+    app::HeadlessArgs a = Parse(args);
+    EXPECT_EQ(a.outcome, app::ArgsOutcome::UsageError) << (args.empty() ? "" : args[0]);
+    EXPECT_FALSE(a.message.empty());
+  }
+}
+
+}  // namespace
