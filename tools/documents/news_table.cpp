@@ -243,6 +243,7 @@ std::vector<std::string> Words(const std::string& line, size_t count, std::strin
   std::vector<std::string> words;
   std::string w;
   while (words.size() < count && in >> w) words.push_back(w);
+  rest.clear();
   std::getline(in, rest);
   const size_t start = rest.find_first_not_of(' ');
   rest = start == std::string::npos ? std::string() : rest.substr(start);
