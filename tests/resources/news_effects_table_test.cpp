@@ -31,8 +31,8 @@ TEST(NewsEffects, TheKeptTableIsWhatTheModelDoes) {
     const size_t from = start == std::string::npos || at == 0 ? 0 : start + 1;
     return s.substr(from, s.find('\n', from) - from);
   };
-  ADD_FAILURE() << KEPT << " differs from the measurement at line " << line << ":\n  kept:     "
-                << LineAt(kept, at) << "\n  measured: " << LineAt(measured, at)
+  ADD_FAILURE() << KEPT << " differs from the measurement at line " << line
+                << ":\n  kept:     " << LineAt(kept, at) << "\n  measured: " << LineAt(measured, at)
                 << "\nRebuild it with build/normal/tools/news_effects and mend the news texts.";
 }
 

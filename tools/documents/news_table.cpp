@@ -280,6 +280,7 @@ std::string TableText(const Measurement& m, const MeasureOptions& options) {
 
 bool ReadTable(const std::string& text, Table& table, std::string& error) {
   table = {};
+  bool hasQuiet = false;
   std::istringstream in(text);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
@@ -301,6 +302,11 @@ bool ReadTable(const std::string& text, Table& table, std::string& error) {
         ok = w.size() == 5 && rest.empty() && Outcome(w[1], row.outcome);
         for (int b = 0; ok && b < BAND_COUNT; ++b) row.byBand[b] = std::stod(w[2 + b]);
         if (ok) (head[0] == "felt" ? table.felt : table.total).push_back(row);
+      } else if (head[0] == "quiet") {
+        const std::vector<std::string> w = Words(line, 4, rest);
+        ok = w.size() == 4 && rest.empty();
+        for (int b = 0; ok && b < BAND_COUNT; ++b) table.quiet[b] = std::stod(w[1 + b]);
+        hasQuiet = ok;
       } else if (head[0] == "story") {
         const std::vector<std::string> w = Words(line, 6, rest);
         StoryRow row;
@@ -321,9 +327,9 @@ bool ReadTable(const std::string& text, Table& table, std::string& error) {
       return false;
     }
   }
-  if (table.strengths.empty() || table.felt.empty() || table.total.empty() ||
+  if (!hasQuiet || table.strengths.empty() || table.felt.empty() || table.total.empty() ||
       table.stories.empty()) {
-    error = "no strength, felt, total or story rows";
+    error = "no quiet, strength, felt, total or story rows";
     return false;
   }
   return true;

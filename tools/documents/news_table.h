@@ -62,6 +62,7 @@ struct StoryRow {
   int longest = 0;   // the most closes felt
 };
 struct Table {
+  std::array<double, BAND_COUNT> quiet{};  // mean size of a close's change without news
   std::vector<StrengthRow> strengths;
   std::vector<RunRow> felt;
   std::vector<RunRow> total;
