@@ -35,17 +35,15 @@ constexpr int TIMES = 300;
 // 10.00, 50 shares held, 100.00 cash, 30 shares offered and wanted.
 game::GameState AfterMove(int monthOfYear = 3) {
   game::GameState g;
-  g.month = 2;
-  g.periodCount = 2;
+  g.month = g.periodCount = 2;
   g.monthOfYear = monthOfYear;
   g.cash[2] = 100.0;
   game::Company& bbs = g.company(1);
-  bbs.priceWindow.fill(10.0);
-  bbs.holdings[1] = 50;
-  bbs.supply = 30;
-  bbs.demand = 30;
   bbs.price = 10.0;
+  bbs.priceWindow.fill(10.0);
   bbs.dividend = 0.5;
+  bbs.holdings[1] = 50;
+  bbs.supply = bbs.demand = 30;
   return g;
 }
 
