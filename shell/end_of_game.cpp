@@ -82,6 +82,25 @@ void DrawReportBox() {
   }
 }
 
+// What the report compares. Buy orders still standing when the game ends can
+// never be filled, so the money held back for them counts as cash, not as
+// shares.
+struct ReportFigures {
+  double cash;
+  double sharesBefore;
+  double sharesNow;
+};
+
+ReportFigures Figures(const game::GameState& g) {
+  double heldBack = 0.0;
+  for (const game::Company& c : g.companies) {
+    if (c.orderMode == game::ORDER_BUY) heldBack += c.buyQty * c.buyPrice;
+  }
+  const double cash = g.cash[g.month] + heldBack;
+  return {cash, g.initialCapital - g.initialCash,
+          g.capitalWindow[game::NewestSlot(g.month)] - cash};
+}
+
 void DrawReportText(const game::GameState& g) {
   static const std::string startLine = pc::Cp866("На начало игры Ваш капитал составлял ");
   static const std::string inCash = pc::Cp866(" наличными");
@@ -93,28 +112,27 @@ void DrawReportText(const game::GameState& g) {
   static const std::string fell = pc::Cp866("уменьшился с ");
   static const std::string to = pc::Cp866(" до ");
 
-  const double sharesBefore = g.initialCapital - g.initialCash;
-  const double sharesNow = g.capitalWindow[game::NewestSlot(g.month)] - g.cash[g.month];
+  const ReportFigures f = Figures(g);
 
   const std::string initialCash = Money(g.initialCash, 8);
   DrawText(60, 200, startLine + initialCash + inCash, REPORT_TEXT);
   Underline(355, 210, initialCash);
 
-  const std::string cashNow = Money(g.cash[g.month], 9);
+  const std::string cashNow = Money(f.cash, 9);
   DrawText(150, 220, nowLine + cashNow + nowInCash, REPORT_TEXT);
   Underline(258, 230, cashNow);
 
-  if (sharesNow == sharesBefore) {
-    DrawText(60, 250, unchanged + Money(sharesBefore, 8), REPORT_TEXT);
+  if (f.sharesNow == f.sharesBefore) {
+    DrawText(60, 250, unchanged + Money(f.sharesBefore, 8), REPORT_TEXT);
     pc::SetColor(REPORT_UNDERLINE);
     pc::Line(436, 260, 500, 260);
     return;
   }
   DrawText(153, 240, besides, REPORT_TEXT);
-  DrawText(
-      150, 256,
-      (sharesNow >= sharesBefore ? rose : fell) + Money(sharesBefore, 8) + to + Money(sharesNow, 8),
-      REPORT_CHANGE);
+  DrawText(150, 256,
+           (f.sharesNow >= f.sharesBefore ? rose : fell) + Money(f.sharesBefore, 8) + to +
+               Money(f.sharesNow, 8),
+           REPORT_CHANGE);
 }
 
 }  // namespace
