@@ -12,12 +12,14 @@
 
 #include "platform/host/host_api.h"
 #include "platform/host/sdl/sdl_host.h"
+#include "platform/standard_descriptors.h"
 #include "platform/system.h"
 #include "shell/desktop_options.h"
 #include "shell/game_data.h"
 #include "shell/run_on_host.h"
 
 int main(int argc, char** argv) {
+  pc::GuardStandardDescriptors();
   const shell::DesktopArgs args = shell::ParseDesktopArgs(argc, argv);
   switch (args.outcome) {
     case shell::DesktopArgsOutcome::Help:

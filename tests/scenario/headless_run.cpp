@@ -41,6 +41,12 @@ std::string Quoted(const std::string& s) {
 
 }  // namespace
 
+std::string LongWait() {
+  std::string s;
+  for (int i = 0; i < 1000; ++i) s += "wait 86400000\n";
+  return s;
+}
+
 fs::path HeadlessBinary() {
   return fs::path(BOURSE_BINARY_DIR) / "bourse-headless";
 }

@@ -74,5 +74,8 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& path);
 
 // The script lines that get past the title and leave the board idle.
 inline constexpr const char* PAST_TITLE = "key Space\n";
+// Script lines of virtual days the runner takes a while over, for a signal
+// to arrive in or a running program to be looked at.
+std::string LongWait();
 
 }  // namespace scenario

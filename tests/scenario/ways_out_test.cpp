@@ -29,13 +29,6 @@ constexpr OpenWindows WINDOW_SETS[] = {
     {"the offers over the list and a chart", "key F3\nkey F4\nkey F7\n", 3},
 };
 
-// Virtual days the runner takes a while over, for a signal to arrive in.
-std::string LongWait() {
-  std::string s;
-  for (int i = 0; i < 1000; ++i) s += "wait 86400000\n";
-  return s;
-}
-
 TEST(WaysOut, AStopSignalEndsWithItsStatusAndLeavesNothing) {
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
     for (const OpenWindows& w : WINDOW_SETS) {
