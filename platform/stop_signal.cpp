@@ -49,6 +49,9 @@ void InstallStopSignals() {
   // temporary files, as for a full disk.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  // What no handler could clear up (SIGKILL, the OOM killer, a power cut)
+  // the next run does.
+  RemoveStaleTempDirectories();
 }
 
 bool StopRequested() {

@@ -148,7 +148,7 @@ bool Scratch::AwaitTemporaryFiles(size_t count, double seconds) const {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end) {
     size_t files = 0;
-    for (const std::string& name : TemporaryFiles()) files += name.back() != '/';
+    for (const std::string& name : TemporaryFiles()) files += name.ends_with(".trm");
     if (files >= count) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
