@@ -81,6 +81,19 @@ std::vector<std::string> Environment(const fs::path& tmp) {
   return env;
 }
 
+// Held around every fork and every copy of a program: a child forked while
+// another worker writes a copy would keep its descriptor open, and the copy
+// could not be run then (ETXTBSY).
+std::mutex& ForkLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+pid_t Fork() {
+  std::lock_guard<std::mutex> hold(ForkLock());
+  return fork();
+}
+
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
   std::vector<char*> p;
   for (std::string& s : strings) p.push_back(s.data());
@@ -99,7 +112,7 @@ int Run(std::vector<std::string> args, std::vector<std::string> env, const fs::p
   const std::string dirName = dir.string();
   const std::string out = (dir / OUT_FILE).string(), err = (dir / ERR_FILE).string();
   timedOut = false;
-  const pid_t pid = fork();
+  const pid_t pid = Fork();
   if (pid < 0) return -1;
   if (pid == 0) {
     // Only async-signal-safe calls between fork and exec; the stop signals
@@ -147,6 +160,7 @@ int Run(std::vector<std::string> args, std::vector<std::string> env, const fs::p
 fs::path ProgramForNobody(const fs::path& program, const Worker& worker, bool sanitized) {
   const fs::path dir = worker.root() / PROGRAM_COPIES;
   const fs::path copy = dir / (sanitized ? "bourse-headless-sanitized" : "bourse-headless");
+  std::lock_guard<std::mutex> hold(ForkLock());
   if (!fs::exists(copy)) {
     fs::create_directories(dir);
     fs::permissions(dir, PROGRAM_DIRECTORY);
@@ -160,7 +174,7 @@ fs::path ProgramForNobody(const fs::path& program, const Worker& worker, bool sa
 bool NobodyCanPlay(const fs::path& program, const Worker& worker) {
   const std::string paths[] = {program.string(), worker.data().string(), worker.game().string(),
                                worker.tmp().string()};
-  const pid_t pid = fork();
+  const pid_t pid = Fork();
   if (pid < 0) return false;
   if (pid == 0) {
     if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(1);
