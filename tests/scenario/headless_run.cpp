@@ -18,8 +18,6 @@ namespace scenario {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
@@ -38,8 +36,6 @@ std::string Quoted(const std::string& s) {
   }
   return q + "'";
 }
-
-}  // namespace
 
 std::string LongWait() {
   std::string s;

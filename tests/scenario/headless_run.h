@@ -73,6 +73,9 @@ class Scratch {
 std::filesystem::path HeadlessBinary();
 Screenshot ReadPng(const std::filesystem::path& path);
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& path);
+std::string ReadText(const std::filesystem::path& path);
+// `s` as one word for /bin/sh.
+std::string Quoted(const std::string& s);
 
 // The script lines that get past the title and leave the board idle.
 inline constexpr const char* PAST_TITLE = "key Space\n";

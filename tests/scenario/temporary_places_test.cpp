@@ -36,17 +36,6 @@ struct PlacesRun {
   bool tmpChanged = false;
 };
 
-std::string Quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // `tmpdir` is the value of TMPDIR, or null for none.
 PlacesRun RunInOwnNamespace(const char* tmpdir, bool tmpReadOnly) {
   Scratch scratch;
