@@ -12,9 +12,11 @@
 #include "app/run.h"
 #include "hosts/sdl/sdl_host.h"
 #include "platform/host_api.h"
+#include "platform/standard_descriptors.h"
 #include "platform/system.h"
 
 int main(int argc, char** argv) {
+  pc::GuardStandardDescriptors();
   const app::DesktopArgs args = app::ParseDesktopArgs(argc, argv);
   if (const std::optional<int> answer = app::AnswerWithoutRunning(
           "bourse", args.outcome, args.message,

@@ -26,6 +26,10 @@ int64_t Fill(int64_t volume, double r, RandomState& random) {
 
 }  // namespace
 
+int32_t HoldingRoom(const Company& c, int month) {
+  return static_cast<int32_t>(VOLUME_MAX - c.holdings[month]);
+}
+
 void FillOrders(GameState& g, Market& market, int c) {
   Company& company = g.company(c);
   RandomState& random = market.random;
@@ -43,6 +47,8 @@ void FillOrders(GameState& g, Market& market, int c) {
       // A bid under half the last price finds no seller at all.
       if (Trunc(last / 2) > company.execBuyPrice) bought = 0;
       if (bought < 0) bought = 0;
+      // Only what the holding can take is bought, and so paid for.
+      bought = std::min<int64_t>(bought, HoldingRoom(company, g.month - 1));
     }
     company.unfilledQty = static_cast<int32_t>(company.playerBuyVolume - bought);
   } else {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/fill_orders.h"
+
 namespace game {
 
 namespace {
@@ -56,24 +58,31 @@ void DecreaseQuantity(GameState& g, Company& c, SlotRef slot) {
   }
 }
 
+// A buy order asks for no more than the holding can take (the close would
+// not deliver the rest).
+void IncreaseBuyQuantity(GameState& g, Company& c, SlotRef slot) {
+  const int32_t room = std::max(HoldingRoom(c, g.month) - slot.quantity, 0);
+  const int32_t step = std::min<int32_t>(g.quantityStep, room);
+  double& cash = Cash(g);
+  if (slot.price <= 0.0) {
+    // Free shares cost nothing: only the quantity's bounds hold.
+    slot.quantity += step;
+  } else if (cash - step * slot.price >= 0.0) {
+    slot.quantity += step;
+    cash -= step * slot.price;
+  } else {
+    const int32_t k = TruncShares(cash / slot.price);
+    slot.quantity += k;
+    cash -= k * slot.price;
+  }
+}
+
 void IncreaseQuantity(GameState& g, Company& c, SlotRef slot) {
   const int32_t step = g.quantityStep;
   switch (c.orderMode) {
-    case ORDER_BUY: {
-      double& cash = Cash(g);
-      if (slot.price <= 0.0) {
-        // Free shares cost nothing: only the quantity's own bound holds.
-        slot.quantity = std::min(slot.quantity + step, QUANTITY_MAX);
-      } else if (cash - step * slot.price >= 0.0) {
-        slot.quantity += step;
-        cash -= step * slot.price;
-      } else {
-        const int32_t k = TruncShares(cash / slot.price);
-        slot.quantity += k;
-        cash -= k * slot.price;
-      }
+    case ORDER_BUY:
+      IncreaseBuyQuantity(g, c, slot);
       break;
-    }
     case ORDER_SELL: {
       const int32_t held = c.holdings[g.month];
       slot.quantity = slot.quantity + step > held ? held : slot.quantity + step;

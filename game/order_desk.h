@@ -57,7 +57,9 @@ void FinerStep(GameState& g, int cell);
 // Cash now: what is left to spend, buy orders held back.
 double& Cash(GameState& g);
 
-// The quantity of company s's selected slot, one step down or up.
+// The quantity of company s's selected slot, one step down or up: a buy
+// within the cash and what the holding can take (HoldingRoom), a sale within
+// the holding.
 void ChangeQuantity(GameState& g, int company, bool increase);
 // The price of company s's selected slot, one step down or up. Raising a buy
 // price pauses through `pause` (ms), as the desk slows a held button.

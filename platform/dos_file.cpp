@@ -138,7 +138,7 @@ int Open(DosFile& f, std::string_view pathView, OpenAs how) {
   if (IsDirectory(path)) return DOS_ACCESS_DENIED;
   std::FILE* handle = nullptr;
   int error = 0;
-  bool writable = how != OpenAs::Text;
+  const bool writable = how == OpenAs::Created || how == OpenAs::New;
   switch (how) {
     case OpenAs::Created:
       handle = OpenRegular(path, O_RDWR | O_CREAT | O_TRUNC, "w+b", error);
@@ -147,15 +147,10 @@ int Open(DosFile& f, std::string_view pathView, OpenAs how) {
       handle = CreateExclusive(path, error);
       break;
     case OpenAs::Text:
-      handle = OpenExisting(path, O_RDONLY, "rb", error);
-      break;
     case OpenAs::Existing:
-      handle = OpenExisting(path, O_RDWR, "r+b", error);
-      // A file we may only read (an installed data file) still opens for reading.
-      if (!handle && error == DOS_ACCESS_DENIED) {
-        handle = OpenExisting(path, O_RDONLY, "rb", error);
-        writable = false;
-      }
+      // An existing file is only ever read: the data files are the player's,
+      // and one open for writing would take whatever lands on its descriptor.
+      handle = OpenExisting(path, O_RDONLY, "rb", error);
       break;
   }
   if (!handle) return error;

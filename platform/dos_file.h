@@ -48,8 +48,8 @@ struct DosFile {
 };
 
 // Byte files. Return 0 or the DOS error number.
-int Reset(DosFile& f, std::string_view path);    // existing file, read and write
-int Rewrite(DosFile& f, std::string_view path);  // created or truncated
+int Reset(DosFile& f, std::string_view path);    // existing file, for reading only
+int Rewrite(DosFile& f, std::string_view path);  // created or truncated, read and write
 // Created, and only if nothing of that name exists, not even a symbolic link
 // (DOS_FILE_EXISTS); readable and writable by its owner alone.
 int RewriteNew(DosFile& f, std::string_view path);

@@ -118,7 +118,9 @@ void SetHeapBudget(size_t bytes);
 // does not look like success. A second stop signal before the program has
 // ended removes the temporary files and ends it at once, from the handler.
 // A stop signal already ignored when they are installed stays ignored;
-// SIGPIPE is ignored.
+// SIGPIPE and SIGXFSZ are ignored (a write past a file-size limit fails as
+// on a full disk). Installing them also removes the private temporary
+// directories of this user's earlier runs that no process holds any more.
 void InstallStopSignals();
 bool StopRequested();
 int StopExitCode();  // 0 while no stop signal came

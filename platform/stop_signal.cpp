@@ -44,8 +44,14 @@ void InstallStopSignals() {
     if (sigaction(n, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
     sigaction(n, &action, nullptr);
   }
-  // A closed pipe is a failed write, reported where it happens.
+  // A closed pipe, and a file past the size limit (ulimit -f), are failed
+  // writes, reported where they happen: the run-time error removes the
+  // temporary files, as for a full disk.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  // What no handler could clear up (SIGKILL, the OOM killer, a power cut)
+  // the next run does.
+  RemoveStaleTempDirectories();
 }
 
 bool StopRequested() {

@@ -90,6 +90,27 @@ TEST(FillOrders, BuyFillsByBidOverLastPrice) {
   }
 }
 
+// Holdings stop at 32767: a buy gets no more than the holding can take, and
+// pays for no more.
+TEST(FillOrders, BuyIsCutToWhatTheHoldingCanTake) {
+  struct Case {
+    int16_t held;
+    int bought;  // of the 30 shares offered, all of which a high bid takes
+  } cases[] = {{32737, 30}, {32760, 7}, {32766, 1}, {32767, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    GameState g = AfterMove();
+    game::Company& co = g.company(1);
+    co.holdings[1] = c.held;
+    co.buyQty = co.playerBuyVolume = 60;
+    co.execBuyPrice = 25.0;
+    FillBbs(g);
+    EXPECT_EQ(co.holdings[2], c.held + c.bought);
+    EXPECT_EQ(co.unfilledQty, 60 - c.bought);
+    EXPECT_EQ(g.cash[2], 100.0 - c.bought * 25.0);
+  }
+}
+
 TEST(FillOrders, SaleFillsByLastPriceOverAsk) {
   struct Case {
     double ask;

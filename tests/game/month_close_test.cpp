@@ -94,6 +94,24 @@ TEST(MonthClose, HeldBackCashReturnsThenFillsCharge) {
   EXPECT_EQ(g.cash[1], returned - boughtNectar * nectarBid - boughtStella * stellaBid);
 }
 
+// A holding two shares short of its bound: the close delivers at most those
+// two and charges for what it delivers, the rest of the bid's cash stays.
+TEST(MonthClose, NoSharePaidForThatIsNotDelivered) {
+  Game game;
+  GameState& g = game.g;
+  Company& texaco = g.company(6);
+  texaco.holdings[0] = 32765;
+  HoldBack(g, texaco, 100, texaco.price * 3.0);
+  const double left = g.cash[0];
+  const double bid = game::Real48(texaco.buyPrice);
+  game.Close();
+
+  const int delivered = texaco.holdings[1] - texaco.holdings[0];
+  EXPECT_EQ(delivered, 2);
+  EXPECT_EQ(game.ui.offersShown[5].unfilledQty, 100 - delivered);
+  EXPECT_EQ(g.cash[1], left + 100 * bid - delivered * bid);
+}
+
 TEST(MonthClose, SaleIsPaidAtTheAsk) {
   Game game({9, 30, 0, 0});
   GameState& g = game.g;

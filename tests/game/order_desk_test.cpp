@@ -64,7 +64,12 @@ TEST(OrderDesk, QuantityEditsKeepTheirBoundsAndTheCash) {
       {"no order tops out", game::ORDER_NONE, 999995, 5.0, 1.0, 10, true, 999999, 1.0},
       {"no order at the top", game::ORDER_NONE, 999999, 5.0, 1.0, 1, true, 999999, 1.0},
       {"no order down to 0", game::ORDER_NONE, 5, 5.0, 1.0, 10, false, 0, 1.0},
-      {"free shares stop at the top", game::ORDER_BUY, 999990, 0.0, 1.0, 1000, true, 999999, 1.0},
+      // 25 shares held: 32742 more fill the holding, and a share more would
+      // be paid for and never delivered.
+      {"buy up to what the holding takes", game::ORDER_BUY, 32740, 0.5, 100.0, 10, true, 32742,
+       99.0},
+      {"buy at what the holding takes", game::ORDER_BUY, 32742, 0.5, 100.0, 1, true, 32742, 100.0},
+      {"free shares stop there too", game::ORDER_BUY, 32000, 0.0, 1.0, 1000, true, 32742, 1.0},
       {"free shares with a hair short", game::ORDER_BUY, 7, 0.0, -1e-12, 10, true, 17, -1e-12},
   };
   for (const QuantityCase& t : cases) {

@@ -247,9 +247,14 @@ TEST(InstalledGame, PlaysFromAReadOnlyInstallation) {
     as = "setpriv --reuid=" + std::to_string(NOBODY) + " --regid=" + std::to_string(NOBODY) +
          " --clear-groups ";
     for (const fs::path& dir : {run, tmp}) ASSERT_EQ(chown(dir.c_str(), NOBODY, NOBODY), 0);
+    if (Shell("setpriv --version >/dev/null 2>&1") != 0) {
+      GTEST_SKIP() << "no setpriv: the installed game cannot be played as an unprivileged user";
+    }
     if (Shell(as + "test -x " + Quoted((tree.prefix() / "games/bourse-headless").string()) +
               " 2>/dev/null") != 0) {
-      GTEST_SKIP() << "cannot run the installed game as an unprivileged user (setpriv)";
+      GTEST_SKIP() << "the user nobody cannot reach " << tree.root()
+                   << ": a directory above it is closed to others (set TMPDIR to one they can "
+                      "enter)";
     }
   } else {
     fs::permissions(tree.data(),

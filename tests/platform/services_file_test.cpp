@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,6 +129,22 @@ TEST_F(DosFiles, ByteFileRoundTripWithSeekSizeAndPosition) {
   EXPECT_TRUE(pc::FileExists(Path("win10.trm")));
   EXPECT_EQ(pc::Erase(Path("win10.trm")), 0);
   EXPECT_FALSE(pc::FileExists(Path("win10.trm")));
+}
+
+// An existing file is only read, even where it could be written: a data file
+// never takes a message or a stray write.
+TEST_F(DosFiles, ExistingFilesOpenForReadingOnly) {
+  Write("help.dat", "HELP");
+  pc::DosFile f;
+  ASSERT_EQ(pc::Reset(f, Path("help.dat")), 0);
+  EXPECT_EQ(fcntl(fileno(f.handle), F_GETFL) & O_ACCMODE, O_RDONLY);
+  auto [code, report] = RunTimeError([&] { pc::BlockWrite(f, "x", 1); });
+  EXPECT_EQ(code, pc::DOS_NOT_OPEN_FOR_OUTPUT);
+  pc::Close(f);
+  ASSERT_EQ(pc::ResetText(f, Path("help.dat")), 0);
+  EXPECT_EQ(fcntl(fileno(f.handle), F_GETFL) & O_ACCMODE, O_RDONLY);
+  pc::Close(f);
+  EXPECT_EQ(fs::file_size(Path("help.dat")), 4u);
 }
 
 TEST_F(DosFiles, ReadOnlyFileOpensForReading) {

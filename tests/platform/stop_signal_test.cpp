@@ -29,7 +29,7 @@ class StopSignals : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(StopSignals, EachStopSignalAsksForItsOwnExitStatusAndSigpipeIsIgnored) {
+TEST_F(StopSignals, EachStopSignalAsksForItsOwnExitStatusAndSigpipeAndSigxfszAreIgnored) {
   pc::InstallStopSignals();
   EXPECT_EQ(pc::StopExitCode(), 0);
   for (int n : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2}) {
@@ -40,6 +40,7 @@ TEST_F(StopSignals, EachStopSignalAsksForItsOwnExitStatusAndSigpipeIsIgnored) {
     pc::ClearStopRequest();
   }
   std::raise(SIGPIPE);  // still here
+  std::raise(SIGXFSZ);
   EXPECT_FALSE(pc::StopRequested());
 }
 

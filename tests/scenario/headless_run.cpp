@@ -18,8 +18,6 @@ namespace scenario {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
@@ -39,7 +37,11 @@ std::string Quoted(const std::string& s) {
   return q + "'";
 }
 
-}  // namespace
+std::string LongWait() {
+  std::string s;
+  for (int i = 0; i < 1000; ++i) s += "wait 86400000\n";
+  return s;
+}
 
 fs::path HeadlessBinary() {
   return fs::path(BOURSE_BINARY_DIR) / "bourse-headless";
@@ -142,7 +144,7 @@ bool Scratch::AwaitTemporaryFiles(size_t count, double seconds) const {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end) {
     size_t files = 0;
-    for (const std::string& name : TemporaryFiles()) files += name.back() != '/';
+    for (const std::string& name : TemporaryFiles()) files += name.ends_with(".trm");
     if (files >= count) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }

@@ -55,13 +55,15 @@ class Scratch {
   // Waits for a started run, killing it after `seconds` (exit code -1 then,
   // as for any run a signal killed).
   RunResult Finish(const Started& run, double seconds = 60) const;
-  // Waits up to `seconds` for `count` temporary files to be there at once.
+  // Waits up to `seconds` for `count` temporary files (win<n>.trm) to be
+  // there at once.
   bool AwaitTemporaryFiles(size_t count, double seconds = 30) const;
 
   Screenshot Shot(const std::string& name) const;
   nlohmann::json State(const std::string& name) const;
   // What temporary files left in the data directory: win<n>.trm files and
-  // the runs' private directories ("bourse-XXXXXX/" and each file in one).
+  // the runs' private directories ("bourse-XXXXXX/" and each file in one,
+  // its lock included).
   std::vector<std::string> TemporaryFiles() const;
 
  private:
@@ -71,8 +73,14 @@ class Scratch {
 std::filesystem::path HeadlessBinary();
 Screenshot ReadPng(const std::filesystem::path& path);
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& path);
+std::string ReadText(const std::filesystem::path& path);
+// `s` as one word for /bin/sh.
+std::string Quoted(const std::string& s);
 
 // The script lines that get past the title and leave the board idle.
 inline constexpr const char* PAST_TITLE = "key Space\n";
+// Script lines of virtual days the runner takes a while over, for a signal
+// to arrive in or a running program to be looked at.
+std::string LongWait();
 
 }  // namespace scenario

@@ -29,13 +29,6 @@ constexpr OpenWindows WINDOW_SETS[] = {
     {"the offers over the list and a chart", "key F3\nkey F4\nkey F7\n", 3},
 };
 
-// Virtual days the runner takes a while over, for a signal to arrive in.
-std::string LongWait() {
-  std::string s;
-  for (int i = 0; i < 1000; ++i) s += "wait 86400000\n";
-  return s;
-}
-
 TEST(WaysOut, AStopSignalEndsWithItsStatusAndLeavesNothing) {
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
     for (const OpenWindows& w : WINDOW_SETS) {
@@ -66,6 +59,14 @@ void LimitFileSize() {
   signal(SIGXFSZ, SIG_IGN);  // a write past it fails instead
 }
 
+// As `ulimit -f` leaves it: a write past the limit raises SIGXFSZ, whose
+// default would end the program on the spot and leave its files.
+void LimitFileSizeOnly() {
+  const rlimit limit = {4096, 4096};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  signal(SIGXFSZ, SIG_DFL);
+}
+
 TEST(WaysOut, ChosenEndsAndErrorsEndWithTheirStatusAndLeaveNothing) {
   struct Way {
     const char* name;
@@ -80,6 +81,8 @@ TEST(WaysOut, ChosenEndsAndErrorsEndWithTheirStatusAndLeaveNothing) {
        "key F10\n", nullptr, 0, ""},
       {"a full disk under the windows' files", PAST_TITLE, "key Esc\n", LimitFileSize, 101,
        "Runtime error 101: "},
+      {"a file-size limit under the windows' files", PAST_TITLE, "key Esc\n", LimitFileSizeOnly,
+       101, "Runtime error 101: "},
   };
   for (const Way& way : ways) {
     for (const OpenWindows& w : WINDOW_SETS) {

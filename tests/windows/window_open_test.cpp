@@ -188,8 +188,9 @@ TEST_F(WindowOpenTest, UnwritableDirectorySendsTheFileToTheTemporaryDirectory) {
   EXPECT_FALSE(std::filesystem::exists(path.parent_path()));
 }
 
-// No place at all for the files: the run-time error names the file.
-TEST_F(WindowOpenTest, NoPlaceForTheFileIsARunTimeErrorNamingIt) {
+// Neither the current directory nor a $TMPDIR that names no directory takes
+// the files: they go to /tmp.
+TEST_F(WindowOpenTest, WithoutAUsableTmpdirTheFileGoesToTmp) {
   pc::SetHeapBudget(100000);
   std::filesystem::create_directory("gone");
   std::filesystem::current_path("gone");
@@ -198,21 +199,17 @@ TEST_F(WindowOpenTest, NoPlaceForTheFileIsARunTimeErrorNamingIt) {
   const char* old = std::getenv("TMPDIR");
   const std::string saved = old ? old : "";
   setenv("TMPDIR", missing.c_str(), 1);
-  testing::internal::CaptureStderr();
-  int code = -1;
-  try {
-    Open(WIN_HELP);
-  } catch (const pc::ProgramExit& e) {
-    code = e.code;
-  }
-  const std::string report = testing::internal::GetCapturedStderr();
+  Open(WIN_HELP);
   if (old) {
     setenv("TMPDIR", saved.c_str(), 1);
   } else {
     unsetenv("TMPDIR");
   }
-  EXPECT_EQ(code, pc::DOS_PATH_NOT_FOUND);
-  EXPECT_EQ(report, "Runtime error 3: win1.trm\n");
+  const std::filesystem::path path = Slot(WIN_HELP).saveFilePath;
+  EXPECT_EQ(path.parent_path().parent_path(), "/tmp");
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_THROW(pc::Halt(0), pc::ProgramExit);
+  EXPECT_FALSE(std::filesystem::exists(path.parent_path()));
 }
 
 TEST_F(WindowOpenTest, OpeningLightsTheButtonAndClosingRestoresIt) {

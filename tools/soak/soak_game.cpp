@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -31,6 +32,10 @@ constexpr int EXIT_SIGNALLED = 128;
 // whom no directory is read-only.
 constexpr uid_t NOBODY = 65534;
 constexpr const char* AS_NOBODY = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+constexpr const char* PROGRAM_COPIES = "bin";
+constexpr fs::perms PROGRAM_DIRECTORY = fs::perms::owner_all | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read |
+                                        fs::perms::others_exec;
 constexpr fs::perms READ_ONLY_DIRECTORY = fs::perms::owner_read | fs::perms::owner_exec |
                                           fs::perms::group_read | fs::perms::group_exec |
                                           fs::perms::others_read | fs::perms::others_exec;
@@ -76,6 +81,19 @@ std::vector<std::string> Environment(const fs::path& tmp) {
   return env;
 }
 
+// Held around every fork and every copy of a program: a child forked while
+// another worker writes a copy would keep its descriptor open, and the copy
+// could not be run then (ETXTBSY).
+std::mutex& ForkLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+pid_t Fork() {
+  std::lock_guard<std::mutex> hold(ForkLock());
+  return fork();
+}
+
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
   std::vector<char*> p;
   for (std::string& s : strings) p.push_back(s.data());
@@ -94,7 +112,7 @@ int Run(std::vector<std::string> args, std::vector<std::string> env, const fs::p
   const std::string dirName = dir.string();
   const std::string out = (dir / OUT_FILE).string(), err = (dir / ERR_FILE).string();
   timedOut = false;
-  const pid_t pid = fork();
+  const pid_t pid = Fork();
   if (pid < 0) return -1;
   if (pid == 0) {
     // Only async-signal-safe calls between fork and exec; the stop signals
@@ -134,6 +152,41 @@ int Run(std::vector<std::string> args, std::vector<std::string> env, const fs::p
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (WIFSIGNALED(status)) return EXIT_SIGNALLED + WTERMSIG(status);
   return -1;
+}
+
+// What a game played as nobody runs: a copy of the program in the worker's
+// directory, which nobody can reach wherever the build lies (a checkout in
+// a directory closed to others, as under root's home).
+fs::path ProgramForNobody(const fs::path& program, const Worker& worker, bool sanitized) {
+  const fs::path dir = worker.root() / PROGRAM_COPIES;
+  const fs::path copy = dir / (sanitized ? "bourse-headless-sanitized" : "bourse-headless");
+  std::lock_guard<std::mutex> hold(ForkLock());
+  if (!fs::exists(copy)) {
+    fs::create_directories(dir);
+    fs::permissions(dir, PROGRAM_DIRECTORY);
+    fs::copy_file(program, copy);
+    fs::permissions(copy, PROGRAM_DIRECTORY);
+  }
+  return copy;
+}
+
+// Whether nobody can run `program` and reach what the game reads and writes.
+bool NobodyCanPlay(const fs::path& program, const Worker& worker) {
+  const std::string paths[] = {program.string(), worker.data().string(), worker.game().string(),
+                               worker.tmp().string()};
+  const pid_t pid = Fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(1);
+    const bool ok =
+        access(paths[0].c_str(), X_OK) == 0 && access(paths[1].c_str(), R_OK | X_OK) == 0 &&
+        access(paths[2].c_str(), W_OK | X_OK) == 0 && access(paths[3].c_str(), W_OK | X_OK) == 0;
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Removes whatever is in `dir` that `keep` does not name, reporting it.
@@ -184,12 +237,28 @@ GameResult PlayGame(Worker& worker, const Programs& programs, uint64_t seed,
   WriteText(worker.game() / SCRIPT_FILE, plan.script);
 
   const bool sanitized = plan.setup.sanitized && !programs.sanitizedHeadless.empty();
+  fs::path program = sanitized ? programs.sanitizedHeadless : programs.headless;
+  bool unprivileged = plan.setup.readOnlyData;
+  if (unprivileged && geteuid() == 0) {
+    const fs::path copy = ProgramForNobody(program, worker, sanitized);
+    if (NobodyCanPlay(copy, worker)) {
+      program = copy;
+    } else {
+      unprivileged = false;
+      static std::once_flag told;
+      std::call_once(told, [&] {
+        std::fprintf(stderr,
+                     "bourse-soak: the user nobody cannot reach %s: games with read-only data "
+                     "are played as root, for whom no directory is read-only\n",
+                     worker.root().c_str());
+      });
+    }
+  }
   if (plan.setup.readOnlyData) fs::permissions(worker.data(), READ_ONLY_DIRECTORY, ec);
   const auto start = std::chrono::steady_clock::now();
   RunOutcome& run = result.run;
-  run.exitStatus = Run(
-      Arguments(plan, sanitized ? programs.sanitizedHeadless : programs.headless, worker.data()),
-      Environment(worker.tmp()), worker.game(), plan.setup.readOnlyData, programs, run.timedOut);
+  run.exitStatus = Run(Arguments(plan, program, worker.data()), Environment(worker.tmp()),
+                       worker.game(), unprivileged, programs, run.timedOut);
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   fs::permissions(worker.data(), fs::perms::owner_all, fs::perm_options::add, ec);
   run.errorOutput = ReadText(worker.game() / ERR_FILE);
@@ -242,11 +311,14 @@ fs::path KeepGame(const GameResult& result, const Worker& worker, const Programs
   const bool sanitized = result.plan.setup.sanitized && !programs.sanitizedHeadless.empty();
   const fs::path data = fs::absolute(programs.data);
   const bool readOnly = result.plan.setup.readOnlyData;
+  const fs::path program = fs::absolute(sanitized ? programs.sanitizedHeadless : programs.headless);
   std::string line;
-  for (const std::string& a : Arguments(
-           result.plan, fs::absolute(sanitized ? programs.sanitizedHeadless : programs.headless),
-           readOnly ? fs::path("DATA") : data)) {
-    line += (line.empty() ? "" : " ") + (a == "DATA" ? "\"$data\"" : "'" + a + "'");
+  for (const std::string& a : Arguments(result.plan, readOnly ? fs::path("PROGRAM") : program,
+                                        readOnly ? fs::path("DATA") : data)) {
+    const std::string word = a == "DATA"      ? "\"$data\""
+                             : a == "PROGRAM" ? "\"$bin/" + program.filename().string() + "\""
+                                              : "'" + a + "'";
+    line += (line.empty() ? "" : " ") + word;
   }
   std::string replay = "#!/bin/sh\n# Soak game " + std::to_string(result.plan.seed) +
                        " again: the same script, the same dumps.\n"
@@ -254,11 +326,18 @@ fs::path KeepGame(const GameResult& result, const Worker& worker, const Programs
   if (readOnly) {
     // As in the soak: a copy of the data in a directory the game cannot
     // write (as root: played as nobody), so that its temporary files go to
-    // $TMPDIR.
-    replay += std::string("as=\nif [ \"$(id -u)\" = 0 ]; then as='") + AS_NOBODY + "'; chown -R " +
-              std::to_string(NOBODY) + " . || exit 2; fi\n" + "data=$(mktemp -d) || exit 2\ncp '" +
-              data.string() + "'/* \"$data\" && chmod 555 \"$data\" || exit 2\n$as " + line +
-              "\nstatus=$?\nchmod 755 \"$data\" && rm -rf \"$data\"\nexit $status\n";
+    // $TMPDIR, and a copy of the program where nobody can reach it. Where
+    // nobody cannot reach this directory, as root.
+    replay += std::string("as=\nif [ \"$(id -u)\" = 0 ]; then\n  as='") + AS_NOBODY +
+              "'\n  chown -R " + std::to_string(NOBODY) +
+              " . || exit 2\n"
+              "  $as test -w \"$PWD\" || { echo \"nobody cannot reach $PWD: played as root\" >&2; "
+              "as=; }\nfi\n"
+              "data=$(mktemp -d) || exit 2\ncp '" +
+              data.string() + "'/* \"$data\" && chmod 555 \"$data\" || exit 2\n" +
+              "bin=$(mktemp -d) || exit 2\ncp '" + program.string() +
+              "' \"$bin\" && chmod 755 \"$bin\" || exit 2\n$as " + line +
+              "\nstatus=$?\nchmod 755 \"$data\" && rm -rf \"$data\" \"$bin\"\nexit $status\n";
   } else {
     replay += "exec " + line + "\n";
   }
