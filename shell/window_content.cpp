@@ -1,7 +1,7 @@
 #include "shell/window_content.h"
 
+#include "browser/document_topics.h"
 #include "charts/chart_windows.h"
-#include "shell/document_browser.h"
 #include "shell/offers_panel.h"
 #include "shell/shell_state.h"
 #include "windows/window_frame.h"
@@ -33,7 +33,7 @@ void DrawWindowContent(win::WindowId w) {
       break;
     case win::WIN_HELP:
     case win::WIN_DOCUMENT:
-      RedrawDocumentWindow(w);
+      browser::RedrawDocumentWindow(w);
       break;
     default:
       break;

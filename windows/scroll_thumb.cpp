@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/graph.h"
-#include "platform/mouse.h"
+#include "platform/hidden_pointer.h"
 #include "text/line_walk.h"
 #include "windows/text_window.h"
 #include "windows/thumb_drag.h"
@@ -68,7 +68,7 @@ int ThumbDragSteps(WindowId w, int fromY, int toY) {
 void DragThumb(WindowId w) {
   WindowSlot& s = Slot(w);
   if (TextFits(s)) return;
-  pc::MouseHideCursor();
+  pc::HiddenPointer hidden;
   text::TextView& v = s.view;
   const int fromY = s.vThumb.y1;
   DragVThumb(w, s.vThumb.x1, s.vThumb.y1, s.vThumb.x2, s.vThumb.y2);
@@ -95,7 +95,6 @@ void DragThumb(WindowId w) {
   pc::Bar(s.rect.x1 + 2, s.rect.y1 + 20, s.rect.x2 - text::MarginX(area),
           s.rect.y2 - text::MarginY(area));
   RedrawTextView(w);
-  pc::MouseShowCursor();
 }
 
 }  // namespace win

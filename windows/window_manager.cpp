@@ -22,7 +22,7 @@ WindowId CurrentWindow() {
 
 bool FrozenByGameOver(WindowId w) {
   const WindowHooks& hooks = Windows().hooks;
-  return (w == WIN_TRADING || w == WIN_OFFERS) && hooks.gameOver && hooks.gameOver();
+  return Traits(w).frozenAtGameOver && hooks.gameOver && hooks.gameOver();
 }
 
 void DrawContent(WindowId w) {

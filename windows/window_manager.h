@@ -20,6 +20,10 @@ struct WindowHooks {
   std::function<bool()> gameOver;
   // Window w has been closed (DeactivateWindow): its menu command may run again.
   std::function<void(WindowId)> windowClosed;
+  // Whether the owner of the current window, one that owns its input
+  // (WindowTraits::ownsInput), reads key `code` itself: the key map then
+  // sends it inside that window and leaves menuItem as it was. Empty: none.
+  std::function<bool(uint16_t code)> ownsKey;
 };
 
 struct WindowManager {
@@ -40,7 +44,7 @@ void ResetWindows();
 WindowSlot& Slot(WindowId w);
 WindowId CurrentWindow();
 // The exception shared by the table, opening and drawing operations: once the
-// game is over, WIN_TRADING and WIN_OFFERS are left alone.
+// game is over, the windows frozen at game over are left alone.
 bool FrozenByGameOver(WindowId w);
 // Calls hooks.drawContent if it is set.
 void DrawContent(WindowId w);

@@ -85,28 +85,79 @@ inline constexpr std::array<WindowDefinition, 10> WINDOW_DEFINITIONS = {{
     {WIN_COMPANY_LIST, CONTENT_LIST, {330, 100, 530, 220}, 10, true},
 }};
 
-// The twelve panel buttons of the exchange picture, numbered 1..12.
+// The twelve panel buttons of the exchange picture, numbered 1..12; the
+// window each belongs to is in WINDOW_TRAITS.
 struct PanelButton {
   pc::Rect rect;
   uint8_t menuItem;
-  WindowId window;  // whose button it is; 0 none (WIN_DOCUMENT: by menu item)
 };
 inline constexpr int PANEL_BUTTON_COUNT = 12;
 inline constexpr std::array<PanelButton, PANEL_BUTTON_COUNT> PANEL_BUTTONS = {{
-    {{565, 59, 629, 76}, 0, WIN_HELP},
-    {{565, 89, 629, 108}, 1, WIN_DOCUMENT},
-    {{565, 119, 629, 136}, 2, WIN_COMPANY_LIST},
-    {{565, 149, 629, 167}, 3, WIN_PRICES_CHART},
-    {{565, 179, 629, 197}, 4, WIN_HOLDINGS_CHART},
-    {{565, 209, 629, 227}, 5, WIN_CAPITAL_CHART},
-    {{565, 239, 629, 257}, 6, WIN_OFFERS},
-    {{565, 270, 629, 288}, 7, WIN_DOCUMENT},
-    {{565, 299, 629, 317}, 8, WIN_DOCUMENT},
-    {{565, 327, 629, 344}, 9, 0},
-    {{403, 327, 467, 345}, 10, WIN_QUOTES},
-    {{486, 327, 549, 345}, 11, WIN_TRADING},
+    {{565, 59, 629, 76}, 0},
+    {{565, 89, 629, 108}, 1},
+    {{565, 119, 629, 136}, 2},
+    {{565, 149, 629, 167}, 3},
+    {{565, 179, 629, 197}, 4},
+    {{565, 209, 629, 227}, 5},
+    {{565, 239, 629, 257}, 6},
+    {{565, 270, 629, 288}, 7},
+    {{565, 299, 629, 317}, 8},
+    {{565, 327, 629, 344}, 9},
+    {{403, 327, 467, 345}, 10},
+    {{486, 327, 549, 345}, 11},
 }};
 inline constexpr uint8_t BUTTON_LIT_COLOUR = 10;
+
+// What each window is and how it behaves: the facts every part of the
+// program asks here instead of comparing window numbers.
+struct WindowTraits {
+  WindowId id = 0;
+  // On the board for the whole run: never moved or closed, and its panel
+  // button is not lit while it is open.
+  bool fixed = false;
+  // Left alone once the game is over: defining, placing, activating and
+  // framing it do nothing.
+  bool frozenAtGameOver = false;
+  // Its owner reads the input inside it itself, and the keys it claims
+  // (WindowHooks::ownsKey) before the key map gives them other meanings.
+  bool ownsInput = false;
+  // A click or Enter inside picks a line of its list (ListPickCommand).
+  bool picksLines = false;
+  // A chart: drawn again whenever it becomes current again.
+  bool chart = false;
+  // The boxes of its title bar.
+  bool closeBox = true;
+  bool zoomBox = false;
+  // Its panel buttons (1..12; 0 none). A window that several menu commands
+  // open has one for each and lights the one of the command that opened it.
+  std::array<uint8_t, 3> buttons{};
+};
+
+// By window number: 0 stands for no window, and 6 is never defined.
+inline constexpr std::array<WindowTraits, WINDOW_COUNT + 1> WINDOW_TRAITS = {{
+    {.id = 0},
+    {.id = WIN_HELP, .zoomBox = true, .buttons = {1}},
+    {.id = WIN_DOCUMENT, .zoomBox = true, .buttons = {2, 8, 9}},
+    {.id = WIN_QUOTES, .fixed = true, .zoomBox = true, .buttons = {11}},
+    {.id = WIN_TRADING,
+     .fixed = true,
+     .frozenAtGameOver = true,
+     .ownsInput = true,
+     .closeBox = false,
+     .buttons = {12}},
+    {.id = WIN_COMPANY_CHART, .chart = true},
+    {.id = 6},
+    {.id = WIN_HOLDINGS_CHART, .chart = true, .buttons = {5}},
+    {.id = WIN_CAPITAL_CHART, .chart = true, .buttons = {6}},
+    {.id = WIN_OFFERS, .frozenAtGameOver = true, .buttons = {7}},
+    {.id = WIN_COMPANY_LIST, .picksLines = true, .buttons = {3}},
+    {.id = WIN_PRICES_CHART, .chart = true, .buttons = {4}},
+}};
+
+// The traits of window w; those of no window for a number outside 1..11.
+const WindowTraits& Traits(WindowId w);
+// Whether the menu command that opens w chooses which of its buttons is lit.
+bool ButtonByCommand(WindowId w);
 // The panel button (1..12) of window w when `menuItem` opened it; 0 none.
 int PanelButtonOf(WindowId w, uint8_t menuItem);
 
@@ -116,7 +167,6 @@ struct DefinedWindows {
 };
 
 bool ValidWindow(WindowId w);  // 1..11
-bool IsChartWindow(WindowId w);
 bool IsDefined(WindowId w);
 
 void ClearWindowSlots(WindowId first, WindowId last);
