@@ -21,6 +21,7 @@
 #include "windows/window_manager.h"
 #include "windows/window_move.h"
 #include "windows/window_save.h"
+#include "windows/window_table.h"
 
 namespace browser {
 namespace {

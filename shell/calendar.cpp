@@ -14,6 +14,7 @@
 #include "shell/quotes_panel.h"
 #include "shell/shell_state.h"
 #include "windows/window_manager.h"
+#include "windows/window_table.h"
 
 namespace shell {
 

@@ -23,6 +23,7 @@
 #include "windows/window_commands.h"
 #include "windows/window_manager.h"
 #include "windows/window_move.h"
+#include "windows/window_table.h"
 
 namespace shell {
 

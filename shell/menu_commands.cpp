@@ -21,6 +21,7 @@
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
 #include "windows/window_save.h"
+#include "windows/window_table.h"
 #include "windows/window_titles.h"
 
 namespace shell {

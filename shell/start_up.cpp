@@ -22,6 +22,7 @@
 #include "windows/window_activate.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
+#include "windows/window_table.h"
 
 namespace shell {
 

@@ -6,6 +6,7 @@
 #include "shell/shell_state.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
+#include "windows/window_table.h"
 
 namespace shell {
 

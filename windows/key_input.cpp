@@ -6,6 +6,7 @@
 #include "windows/input_state.h"
 #include "windows/key_codes.h"
 #include "windows/window_manager.h"
+#include "windows/window_table.h"
 
 namespace win {
 namespace {

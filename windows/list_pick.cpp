@@ -7,7 +7,6 @@
 #include "platform/wait_point.h"
 #include "text/line_walk.h"
 #include "windows/input_state.h"
-#include "windows/scroll_thumb.h"
 #include "windows/text_window.h"
 #include "windows/window_activate.h"
 #include "windows/window_frame.h"

@@ -1,9 +1,9 @@
 #include "windows/window_commands.h"
 
 #include "platform/hidden_pointer.h"
-#include "windows/scroll_thumb.h"
 #include "windows/scrolling.h"
 #include "windows/text_window.h"
+#include "windows/thumb_drag.h"
 #include "windows/window_activate.h"
 #include "windows/window_manager.h"
 

@@ -6,6 +6,7 @@
 #include "platform/graph.h"
 #include "windows/fatal_error.h"
 #include "windows/window_manager.h"
+#include "windows/window_table.h"
 
 namespace win {
 namespace {

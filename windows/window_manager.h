@@ -5,8 +5,8 @@
 #include <array>
 #include <functional>
 
+#include "windows/window_slot.h"
 #include "windows/window_stack.h"
-#include "windows/window_table.h"
 
 namespace win {
 
@@ -26,8 +26,11 @@ struct WindowHooks {
   std::function<bool(uint16_t code)> ownsKey;
 };
 
+// Cleared slots, each with its number.
+std::array<WindowSlot, WINDOW_COUNT + 1> NumberedSlots();
+
 struct WindowManager {
-  std::array<WindowSlot, WINDOW_COUNT + 1> slots{};  // 1..11; 0 unused
+  std::array<WindowSlot, WINDOW_COUNT + 1> slots = NumberedSlots();  // 1..11; 0 unused
   DefinedWindows defined;
   WindowStack stack;
   int documentButton = 0;  // panel button (1..12) lit by WIN_DOCUMENT, 0 none
@@ -43,9 +46,6 @@ void ResetWindows();
 
 WindowSlot& Slot(WindowId w);
 WindowId CurrentWindow();
-// The exception shared by the table, opening and drawing operations: once the
-// game is over, the windows frozen at game over are left alone.
-bool FrozenByGameOver(WindowId w);
 // Calls hooks.drawContent if it is set.
 void DrawContent(WindowId w);
 

@@ -15,6 +15,7 @@
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
 #include "windows/window_save.h"
+#include "windows/window_table.h"
 
 namespace win {
 namespace {

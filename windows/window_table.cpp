@@ -51,6 +51,11 @@ int PanelButtonOf(WindowId w, uint8_t menuItem) {
   return 0;
 }
 
+bool FrozenByGameOver(WindowId w) {
+  const WindowHooks& hooks = Windows().hooks;
+  return Traits(w).frozenAtGameOver && hooks.gameOver && hooks.gameOver();
+}
+
 bool IsDefined(WindowId w) {
   const DefinedWindows& d = Windows().defined;
   return std::find(d.ids.begin(), d.ids.begin() + d.count, w) != d.ids.begin() + d.count;
