@@ -66,10 +66,10 @@ void DispatchWindowPart(bool mouseInput) {
       win::ScrollDownCommand();
       break;
     case win::PART_INSIDE:
-      // The one window that owns its input is the order desk's.
       if (traits.picksLines) {
         win::ListPickCommand(static_cast<uint32_t>(Game().timeNow));
       } else if (traits.ownsInput && !Game().gameOver) {
+        // The one window that owns its input is the order desk's.
         HandleTradingInput(win::Slot(current).rect);
       }
       break;
