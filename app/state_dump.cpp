@@ -1,10 +1,11 @@
 #include "app/state_dump.h"
 
 #include "app/state_json.h"
+#include "browser/browser_state.h"
 #include "documents/document_state.h"
 #include "platform/clock.h"
 #include "platform/wait_point.h"
-#include "shell/document_browser.h"
+#include "shell/menu_commands.h"
 #include "shell/shell_state.h"
 #include "windows/window_manager.h"
 
@@ -21,7 +22,7 @@ WindowStackDump DumpWindowStack() {
 }
 
 std::optional<DocumentDump> DumpDocument() {
-  const shell::BrowserState& b = shell::Browser();
+  const browser::BrowserState& b = browser::Browser();
   if (!b.browserActive) return std::nullopt;
   const doc::DocumentState& s = doc::Documents();
   const text::TextView& v = win::Slot(b.window).view;
@@ -46,8 +47,10 @@ std::optional<DocumentDump> DumpDocument() {
 }  // namespace
 
 std::string DumpState() {
+  const shell::ScreenFlags& screen = shell::Screen();
   return StateToJson(shell::Game(), pc::TimeOfDayHundredths(), DumpWindowStack(),
-                     pc::CurrentWaitPoint(), DumpDocument());
+                     pc::CurrentWaitPoint(), DumpDocument(),
+                     {screen.boardDirty, screen.quotesDirty, shell::BusyFlags()});
 }
 
 }  // namespace app

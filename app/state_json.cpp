@@ -31,7 +31,7 @@ Json UsedEvents(const game::GameState& g) {
   return out;
 }
 
-Json GameJson(const game::GameState& g) {
+Json GameJson(const game::GameState& g, const ScreenFlagsDump& screen) {
   Json j;
   j["month"] = g.month;
   j["periodCount"] = g.periodCount;
@@ -40,11 +40,11 @@ Json GameJson(const game::GameState& g) {
   j["yearShown"] = g.yearShown;
   j["timeNow"] = g.timeNow;
   j["gameOver"] = g.gameOver;
-  j["boardDirty"] = g.boardDirty;
-  j["quotesDirty"] = g.quotesDirty;
+  j["boardDirty"] = screen.boardDirty;
+  j["quotesDirty"] = screen.quotesDirty;
   j["newsUnread"] = g.newsUnread;
   j["monthConfirmed"] = Numbers(g.monthConfirmed);
-  j["menuBusy"] = Numbers(g.menuBusy);
+  j["menuBusy"] = Numbers(screen.menuBusy);
   j["usedEvents"] = UsedEvents(g);
   j["currentEvent"] = g.currentEvent;
   j["lastNewsTopic"] = g.lastNewsTopic;
@@ -137,10 +137,11 @@ Json DocumentJson(const std::optional<DocumentDump>& document) {
 
 std::string StateToJson(const game::GameState& g, uint32_t clockHundredths,
                         const WindowStackDump& windows, std::string_view waitPoint,
-                        const std::optional<DocumentDump>& document) {
+                        const std::optional<DocumentDump>& document,
+                        const ScreenFlagsDump& screen) {
   Json j;
   j["clock"] = clockHundredths;
-  j["game"] = GameJson(g);
+  j["game"] = GameJson(g, screen);
   Json companies = Json::array();
   for (const game::Company& c : g.companies) companies.push_back(CompanyJson(c));
   j["companies"] = companies;

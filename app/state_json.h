@@ -2,6 +2,7 @@
 // and the window stack as one JSON object.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,12 +42,20 @@ struct DocumentDump {
   std::vector<HistoryEntryDump> history;  // oldest first, `depth` entries
 };
 
+// The shell's screen flags, which the dump shows among the game's fields.
+struct ScreenFlagsDump {
+  bool boardDirty = false;
+  bool quotesDirty = false;
+  std::array<bool, 7> menuBusy{};  // in the order of the menu commands that set them
+};
+
 // Every field under its own name, arrays in full; every number reads back to
 // the same double. `clockHundredths` is the virtual time of day, `waitPoint`
 // the name of the loop the program waits in; `document` is null while no
 // browser runs.
 std::string StateToJson(const game::GameState& g, uint32_t clockHundredths,
                         const WindowStackDump& windows, std::string_view waitPoint,
-                        const std::optional<DocumentDump>& document = std::nullopt);
+                        const std::optional<DocumentDump>& document = std::nullopt,
+                        const ScreenFlagsDump& screen = {});
 
 }  // namespace app

@@ -4,11 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "browser/browser_state.h"
+#include "browser/document_topics.h"
 #include "documents/document_state.h"
 #include "documents/text_document.h"
 #include "platform/graph.h"
 #include "platform/machine_reset.h"
-#include "shell/document_browser.h"
 #include "shell/program_reset.h"
 #include "text/bitmap_font.h"
 #include "windows/window_table.h"
@@ -24,7 +25,7 @@ void StartBrowser() {
   pc::InitGraph();
   win::SetUpWindowTable();
   text::FontLoad(text::FONT_FILE_NAME);
-  shell::BrowserState& b = shell::Browser();
+  browser::BrowserState& b = browser::Browser();
   b.documentName = "help.dat";
   b.window = win::WIN_HELP;
   b.browserActive = true;
@@ -52,7 +53,7 @@ void SelectTextLink() {
 void BM_OpenBrowserOnFullTopic(benchmark::State& state) {
   StartBrowser();
   for (auto _ : state) {
-    shell::OpenTopicInWindow("help.dat", win::WIN_HELP, FULL_TOPIC);
+    browser::OpenTopicInWindow("help.dat", win::WIN_HELP, FULL_TOPIC);
     CloseDocument();
   }
 }
@@ -60,12 +61,12 @@ BENCHMARK(BM_OpenBrowserOnFullTopic);
 
 void BM_FollowLink(benchmark::State& state) {
   StartBrowser();
-  shell::OpenTopicInWindow("help.dat", win::WIN_HELP, FULL_TOPIC);
+  browser::OpenTopicInWindow("help.dat", win::WIN_HELP, FULL_TOPIC);
   for (auto _ : state) {
     SelectTextLink();
-    shell::FollowLink(win::WIN_HELP);
+    browser::FollowLink(win::WIN_HELP);
     state.PauseTiming();
-    shell::GoBack(win::WIN_HELP);
+    browser::GoBack(win::WIN_HELP);
     state.ResumeTiming();
   }
   CloseDocument();
@@ -74,13 +75,13 @@ BENCHMARK(BM_FollowLink);
 
 void BM_GoBack(benchmark::State& state) {
   StartBrowser();
-  shell::OpenTopicInWindow("help.dat", win::WIN_HELP, FULL_TOPIC);
+  browser::OpenTopicInWindow("help.dat", win::WIN_HELP, FULL_TOPIC);
   for (auto _ : state) {
     state.PauseTiming();
     SelectTextLink();
-    shell::FollowLink(win::WIN_HELP);
+    browser::FollowLink(win::WIN_HELP);
     state.ResumeTiming();
-    shell::GoBack(win::WIN_HELP);
+    browser::GoBack(win::WIN_HELP);
   }
   CloseDocument();
 }

@@ -29,16 +29,6 @@ inline constexpr int16_t ORDER_NONE = 1;
 inline constexpr int16_t ORDER_BUY = 2;
 inline constexpr int16_t ORDER_SELL = 3;
 
-// GameState::menuBusy indices: the windows of menu commands 0..5, then WIN_OFFERS.
-inline constexpr int BUSY_HELP = 0;
-inline constexpr int BUSY_DOCUMENT = 1;
-inline constexpr int BUSY_COMPANY_LIST = 2;
-inline constexpr int BUSY_PRICES_CHART = 3;
-inline constexpr int BUSY_HOLDINGS_CHART = 4;
-inline constexpr int BUSY_CAPITAL_CHART = 5;
-inline constexpr int BUSY_OFFERS = 6;
-inline constexpr int BUSY_COUNT = 7;
-
 // News events are numbered EVENT_FIRST..EVENT_LAST; EVENT_SENTINEL only starts
 // the draw and is never an event. They are also topics of the main document.
 inline constexpr int EVENT_SENTINEL = 9;
@@ -99,11 +89,8 @@ struct GameState {
   int16_t yearShown = 0;
   int32_t timeNow = 0;  // hundredths of a second since midnight
   bool gameOver = false;
-  bool boardDirty = false;
-  bool quotesDirty = false;
   bool newsUnread = false;
   History<bool> monthConfirmed{};
-  std::array<bool, BUSY_COUNT> menuBusy{};
 
   // News events.
   std::bitset<EVENT_SET_SIZE> usedEvents;

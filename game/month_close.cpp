@@ -58,8 +58,7 @@ void MonthClose(GameState& g, Market& market, MonthCloseUi& ui) {
     FillOrders(g, market, c);
   }
   UpdatePriceWindow(g);
-  g.quotesDirty = true;
-  g.boardDirty = true;
+  ui.PricesChanged();
   RecordResults(g);
   ui.ShowOffers(g);
   UpdateCapitalWindow(g);

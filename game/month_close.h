@@ -7,12 +7,14 @@
 
 namespace game {
 
-// The two things the close asks of the screens above it.
+// What the close asks of the screens above it.
 struct MonthCloseUi {
   virtual ~MonthCloseUi() = default;
   // The calendar's month step. It must do AdvanceCalendarMonth's bookkeeping
   // (the December dividend depends on monthOfYear).
   virtual void AdvanceMonth(GameState& g) = 0;
+  // The new prices are in: the quotes and the trading window are out of date.
+  virtual void PricesChanged() = 0;
   // Opens the offers window on this close's results (before the orders reset).
   virtual void ShowOffers(GameState& g) = 0;
 };
@@ -20,6 +22,7 @@ struct MonthCloseUi {
 // Only the bookkeeping: for runs without a screen (benchmarks, tools, tests).
 struct QuietMonthCloseUi : MonthCloseUi {
   void AdvanceMonth(GameState& g) override;
+  void PricesChanged() override {}
   void ShowOffers(GameState&) override {}
 };
 

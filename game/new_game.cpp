@@ -40,8 +40,6 @@ void DrawTrendSchedule(GameState& g, Market& market) {
 }
 
 void NewGame(GameState& g, Market& market) {
-  g.menuBusy.fill(false);
-  g.boardDirty = false;
   g.gameOver = false;
   g.newsUnread = true;
   g.usedEvents.reset();

@@ -24,23 +24,12 @@ GraphState& Graph() {
 
 void ResetStyles() {
   GraphState& g = Graph();
-  const GraphState defaults;
-  g.activePage = defaults.activePage;
-  g.colour = defaults.colour;
-  g.lineStyle = defaults.lineStyle;
-  g.linePattern = defaults.linePattern;
-  g.thickness = defaults.thickness;
-  g.fillStyle = defaults.fillStyle;
-  g.fillColour = defaults.fillColour;
-  std::copy(std::begin(defaults.userPattern), std::end(defaults.userPattern), g.userPattern);
-  g.font = defaults.font;
-  g.charSize = defaults.charSize;
-  g.multX = defaults.multX;
-  g.divX = defaults.divX;
-  g.multY = defaults.multY;
-  g.divY = defaults.divY;
-  g.currentX = defaults.currentX;
-  g.currentY = defaults.currentY;
+  GraphState fresh;
+  // What InitGraph keeps: the registered fonts and the upper glyph table.
+  std::copy(std::begin(g.fonts), std::end(g.fonts), fresh.fonts);
+  fresh.fontCount = g.fontCount;
+  fresh.upperGlyphs = g.upperGlyphs;
+  g = fresh;
 }
 
 }  // namespace graph

@@ -7,13 +7,14 @@
 #include "platform/clock.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
+#include "platform/hidden_pointer.h"
 #include "resources/stroked_font.h"
 #include "shell/board_geometry.h"
-#include "shell/hidden_pointer.h"
 #include "shell/number_text.h"
 #include "shell/quotes_panel.h"
 #include "shell/shell_state.h"
 #include "windows/window_manager.h"
+#include "windows/window_table.h"
 
 namespace shell {
 
@@ -33,7 +34,7 @@ constexpr int OVERLAP_SLACK = 5;  // each rectangle's right and bottom edges cou
 
 // One calendar field: the bar, then the text in the stroked font.
 void DrawCalendarField(const pc::Rect& bar, int x, int y, const std::string& cp866) {
-  HiddenPointer hidden;
+  pc::HiddenPointer hidden;
   pc::SetColor(CALENDAR_TEXT_COLOUR);
   pc::SetTextStyle(res::STROKED_FONT_RUSS, pc::HORIZ_DIR, pc::USER_CHAR_SIZE);
   pc::SetUserCharSize(2, 3, 1, 2);
@@ -100,10 +101,11 @@ bool QuotesCovered() {
 }
 
 void RefreshQuotes() {
-  game::GameState& g = Game();
-  if (!g.quotesDirty || QuotesCovered()) return;
-  g.quotesDirty = false;
-  HiddenPointer hidden;
+  ScreenFlags& screen = Screen();
+  if (!screen.quotesDirty || QuotesCovered()) return;
+  screen.quotesDirty = false;
+  pc::HiddenPointer hidden;
+  const game::GameState& g = Game();
   const pc::Rect r = win::Slot(win::WIN_QUOTES).rect;
   const int newest = game::NewestPriceSlot(g);
   for (int i = 1; i <= game::COMPANY_COUNT; ++i) {

@@ -4,11 +4,11 @@
 
 #include "game/market_step.h"
 #include "platform/clock.h"
+#include "platform/hidden_pointer.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/wait_point.h"
 #include "shell/calendar.h"
-#include "shell/hidden_pointer.h"
 #include "shell/menu_commands.h"
 #include "shell/shell_state.h"
 #include "shell/start_up.h"
@@ -23,6 +23,7 @@
 #include "windows/window_commands.h"
 #include "windows/window_manager.h"
 #include "windows/window_move.h"
+#include "windows/window_table.h"
 
 namespace shell {
 
@@ -40,7 +41,7 @@ void ForceEndOfGame() {
   game::GameState& g = Game();
   if (g.month != game::GAME_LENGTH || g.gameOver) return;
   if (win::CurrentWindow() == win::WIN_OFFERS) win::CloseWithoutRedraw();
-  g.boardDirty = false;
+  Screen().boardDirty = false;
   win::Input().menuItem = MENU_END_OF_GAME;
   win::Input().inputTarget = win::TARGET_MENU;
 }
@@ -50,10 +51,10 @@ void DispatchWindowPart(bool mouseInput) {
   const win::WindowId current = win::CurrentWindow();
   if (current == 0) return;
   if (mouseInput) in.windowPart = win::HitWindowPart(current, in.pointerX, in.pointerY);
-  const bool permanent = current == win::WIN_QUOTES || current == win::WIN_TRADING;
+  const win::WindowTraits& traits = win::Traits(current);
   switch (in.windowPart) {
     case win::PART_CLOSE:
-      if (!permanent) win::CloseWindowCommand();
+      if (!traits.fixed) win::CloseWindowCommand();
       break;
     case win::PART_MOVE:
       win::MoveWindowCommand();
@@ -65,10 +66,11 @@ void DispatchWindowPart(bool mouseInput) {
       win::ScrollDownCommand();
       break;
     case win::PART_INSIDE:
-      if (current == win::WIN_COMPANY_LIST) {
+      if (traits.picksLines) {
         win::ListPickCommand(static_cast<uint32_t>(Game().timeNow));
-      } else if (current == win::WIN_TRADING && !Game().gameOver) {
-        HandleTradingInput(win::Slot(win::WIN_TRADING).rect);
+      } else if (traits.ownsInput && !Game().gameOver) {
+        // The one window that owns its input is the order desk's.
+        HandleTradingInput(win::Slot(current).rect);
       }
       break;
     case win::PART_ZOOM:
@@ -84,7 +86,7 @@ void DispatchWindowPart(bool mouseInput) {
 
 void InputPass() {
   win::InputState& in = win::Input();
-  pc::MouseHideCursor();
+  pc::HiddenPointer hidden(pc::POINTER_SHOWN);  // shown again for the next poll
   Game().timeNow = static_cast<int32_t>(pc::TimeOfDayHundredths());
   game::MarketStep(Game(), GameMarket());
 
@@ -122,7 +124,6 @@ void InputPass() {
   }
 
   in.keyRead = false;
-  pc::MouseShowCursor();
   in.inputTarget = win::TARGET_IDLE;
 }
 
@@ -137,15 +138,15 @@ void DismissOffers() {
 }
 
 void IdlePass() {
-  game::GameState& g = Game();
   ClockTick();
-  if (win::CurrentWindow() == win::WIN_TRADING && g.boardDirty) {
-    g.boardDirty = false;
-    HiddenPointer hidden;
+  ScreenFlags& screen = Screen();
+  if (win::CurrentWindow() == win::WIN_TRADING && screen.boardDirty) {
+    screen.boardDirty = false;
+    pc::HiddenPointer hidden;
     const pc::Rect r = win::Slot(win::WIN_TRADING).rect;
     RedrawTradingWindow(r);
     FillTradeHitRects(r);
-    if (!g.gameOver) ToggleCellHighlight();
+    if (!Game().gameOver) ToggleCellHighlight();
   }
   if (win::CurrentWindow() == win::WIN_OFFERS) DismissOffers();
 }

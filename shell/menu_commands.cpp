@@ -1,16 +1,16 @@
 #include "shell/menu_commands.h"
 
 #include <array>
-#include <utility>
 
+#include "browser/document_browser.h"
 #include "platform/clock.h"
 #include "platform/graph.h"
+#include "platform/hidden_pointer.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
 #include "platform/wait_point.h"
 #include "shell/calendar.h"
-#include "shell/document_browser.h"
 #include "shell/end_of_game.h"
 #include "shell/menu_commands_topics.h"
 #include "shell/offers_panel.h"
@@ -21,13 +21,13 @@
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
 #include "windows/window_save.h"
+#include "windows/window_table.h"
 #include "windows/window_titles.h"
 
 namespace shell {
 
 namespace {
 
-constexpr int NO_FLAG = -1;
 // The message lines WIN_DOCUMENT takes its title from, by command.
 constexpr int REFERENCE_TITLE = 2;
 constexpr int SURVEY_TITLE = 11;
@@ -40,83 +40,78 @@ using CommandRun = void (*)(const MenuCommand&);
 
 struct MenuCommand {
   win::WindowId window;  // 0: none
-  int busyFlag;          // GameState::menuBusy entry tested and set, or NO_FLAG
-  bool idleWhenOver;     // does nothing once the game is over
+  // The window whose busy flag it tests and sets, 0 none; closing that
+  // window clears the flag.
+  win::WindowId busyWindow;
+  bool idleWhenOver;  // does nothing once the game is over
   CommandRun run;
   int titleLine;  // WIN_DOCUMENT's title for this command (message line), or 0
 };
 
 bool Busy(const MenuCommand& c) {
-  return c.busyFlag != NO_FLAG && Game().menuBusy[c.busyFlag];
+  return c.busyWindow != 0 && Screen().menuBusy[c.busyWindow];
 }
 
 // The opening every command window shares: the window below goes inactive
-// and the area under the new one is saved. The pointer stays hidden.
-void OpenCommandWindow(const MenuCommand& c) {
-  pc::MouseHideCursor();
-  const win::WindowId current = win::CurrentWindow();
+// and the area under the new one is saved. Returns the window below.
+win::WindowId OpenCommandWindow(const MenuCommand& c) {
+  pc::HiddenPointer hidden;
+  const win::WindowId below = win::CurrentWindow();
   if (win::Windows().stack.depth > 0) {
-    win::DrawTitleBar(current, win::INACTIVE_STRIPE_COLOUR);
+    win::DrawTitleBar(below, win::INACTIVE_STRIPE_COLOUR);
   }
-  PreviousWindow() = current;
   if (c.titleLine != 0) win::Slot(c.window).title = win::WindowTitleLine(c.titleLine);
-  if (c.busyFlag != NO_FLAG) Game().menuBusy[c.busyFlag] = true;
+  if (c.busyWindow != 0) Screen().menuBusy[c.busyWindow] = true;
   win::ActivateWindow(c.window);
   uint8_t status = 0;
   win::SaveWindowBackground(c.window, status);
+  return below;
 }
 
-// The browser on `document` at `topic` (the topic number is its position),
-// then the window below it current again.
-void RunBrowser(const char* document, int16_t topic) {
+// The browser on `document` at `topic` (the topic number is its position) in
+// the window just opened over `below`; then `below` is current again.
+void RunBrowser(win::WindowId below, const char* document, int16_t topic) {
   Game().newsTopic = topic;
-  Browser().documentName = document;
-  BrowseDocument(static_cast<uint16_t>(topic));
+  browser::BrowseDocument({document, static_cast<uint16_t>(topic), below,
+                           [](uint32_t now) { Game().timeNow = static_cast<int32_t>(now); }});
   win::Pop(win::Windows().stack);
-  pc::MouseShowCursor();
 }
 
 void HelpCommand(const MenuCommand& c) {
   const int16_t topic = HelpTopic(Game(), win::CurrentWindow());
-  OpenCommandWindow(c);
-  RunBrowser(HELP_DOCUMENT, topic);
-}
-
-// The reference and the market survey.
-void MainDocumentCommand(const MenuCommand& c, int16_t topic) {
-  OpenCommandWindow(c);
-  RunBrowser(MAIN_DOCUMENT, topic);
+  RunBrowser(OpenCommandWindow(c), HELP_DOCUMENT, topic);
 }
 
 void ReferenceCommand(const MenuCommand& c) {
-  MainDocumentCommand(c, MAIN_TOPIC_CONTENTS);
+  RunBrowser(OpenCommandWindow(c), MAIN_DOCUMENT, MAIN_TOPIC_CONTENTS);
 }
 
 void SurveyCommand(const MenuCommand& c) {
-  MainDocumentCommand(c, MAIN_TOPIC_RULES);
+  RunBrowser(OpenCommandWindow(c), MAIN_DOCUMENT, MAIN_TOPIC_RULES);
 }
 
 void NewsCommand(const MenuCommand& c) {
   game::GameState& g = Game();
   const int16_t start = NewsStartTopic(g);
-  OpenCommandWindow(c);
+  const win::WindowId below = OpenCommandWindow(c);
   game::Reseed(GameMarket());
-  RunBrowser(MAIN_DOCUMENT, NewsTopic(g, start));
+  RunBrowser(below, MAIN_DOCUMENT, NewsTopic(g, start));
+  Screen().menuBusy[c.busyWindow] = false;
   FinishNews(g);
 }
 
 void ListCommand(const MenuCommand& c) {
+  pc::HiddenPointer hidden;
   OpenCommandWindow(c);
   win::DrawWindowFrame(c.window);
   win::RedrawTextView(c.window);
-  pc::MouseShowCursor();
 }
 
 void ChartCommand(const MenuCommand& c) {
+  pc::HiddenPointer hidden;
   OpenCommandWindow(c);
   win::DrawWindowFrame(c.window);
   win::DrawContent(c.window);
-  pc::MouseShowCursor();
 }
 
 bool OnStack(win::WindowId w) {
@@ -134,13 +129,14 @@ bool OnStack(win::WindowId w) {
 void OffersCommand(const MenuCommand& c) {
   if (win::CurrentWindow() != c.window) {
     if (OnStack(c.window)) return;
+    pc::HiddenPointer hidden;
     OpenCommandWindow(c);
     win::DrawWindowFrame(c.window);
     const pc::Rect r = win::Slot(c.window).rect;
     DrawOffersLayout(r);
     DrawOffersRows(r);
   }
-  pc::MouseShowCursor();
+  pc::MouseShowCursor();  // for the wait
   pc::Delay(OFFERS_SETTLE_MS);
   do {
     pc::WaitPoint(WAIT_OFFERS);
@@ -150,16 +146,17 @@ void OffersCommand(const MenuCommand& c) {
   win::CloseCurrentWindow();
 }
 
-// Every window above WIN_TRADING closes; then the report, or after it the
-// way out.
+// Every window above the board's fixed two closes; then the report, or
+// after it the way out.
 void EndCommand(const MenuCommand&) {
-  game::GameState& g = Game();
+  const game::GameState& g = Game();
+  ScreenFlags& screen = Screen();
   win::WindowStack& stack = win::Windows().stack;
-  const bool redrawPending = g.boardDirty;
+  const bool redrawPending = screen.boardDirty;
   bool closed = false;
-  while (stack.depth > 0 && stack.currentWindow != win::WIN_TRADING) {
+  while (stack.depth > 0 && !win::Traits(stack.currentWindow).fixed) {
     win::CloseWithoutRedraw();
-    g.boardDirty = false;
+    screen.boardDirty = false;
     closed = true;
   }
   if (g.gameOver) {
@@ -169,40 +166,45 @@ void EndCommand(const MenuCommand&) {
   EndOfGame();
   // Played on: a trading window still showing the month before its close
   // gets its redraw after all.
-  if (!g.gameOver && closed && redrawPending) g.boardDirty = true;
+  if (!g.gameOver && closed && redrawPending) screen.boardDirty = true;
 }
 
+// The news command keeps WIN_OFFERS's flag while it runs, though it opens
+// WIN_DOCUMENT: a close's offers window cannot open under the news, nor the
+// news over the offers window of command 6.
 constexpr std::array<MenuCommand, MENU_COMMAND_COUNT> MENU_COMMANDS = {{
-    {win::WIN_HELP, game::BUSY_HELP, false, HelpCommand, 0},
-    {win::WIN_DOCUMENT, game::BUSY_DOCUMENT, false, ReferenceCommand, REFERENCE_TITLE},
-    {win::WIN_COMPANY_LIST, game::BUSY_COMPANY_LIST, false, ListCommand, 0},
-    {win::WIN_PRICES_CHART, game::BUSY_PRICES_CHART, false, ChartCommand, 0},
-    {win::WIN_HOLDINGS_CHART, game::BUSY_HOLDINGS_CHART, false, ChartCommand, 0},
-    {win::WIN_CAPITAL_CHART, game::BUSY_CAPITAL_CHART, false, ChartCommand, 0},
-    {win::WIN_OFFERS, NO_FLAG, true, OffersCommand, 0},
-    {win::WIN_DOCUMENT, NO_FLAG, true, SurveyCommand, SURVEY_TITLE},
-    {win::WIN_DOCUMENT, game::BUSY_OFFERS, true, NewsCommand, NEWS_TITLE},
-    {0, NO_FLAG, false, EndCommand, 0},
+    {win::WIN_HELP, win::WIN_HELP, false, HelpCommand, 0},
+    {win::WIN_DOCUMENT, win::WIN_DOCUMENT, false, ReferenceCommand, REFERENCE_TITLE},
+    {win::WIN_COMPANY_LIST, win::WIN_COMPANY_LIST, false, ListCommand, 0},
+    {win::WIN_PRICES_CHART, win::WIN_PRICES_CHART, false, ChartCommand, 0},
+    {win::WIN_HOLDINGS_CHART, win::WIN_HOLDINGS_CHART, false, ChartCommand, 0},
+    {win::WIN_CAPITAL_CHART, win::WIN_CAPITAL_CHART, false, ChartCommand, 0},
+    {win::WIN_OFFERS, 0, true, OffersCommand, 0},
+    {win::WIN_DOCUMENT, 0, true, SurveyCommand, SURVEY_TITLE},
+    {win::WIN_DOCUMENT, win::WIN_OFFERS, true, NewsCommand, NEWS_TITLE},
+    {0, 0, false, EndCommand, 0},
 }};
 
-// The flag each window clears when it closes. WIN_OFFERS clears the flag
-// command 8 uses, though command 6 opens it.
-constexpr std::array<std::pair<win::WindowId, int>, 7> BUSY_FLAGS = {{
-    {win::WIN_HELP, game::BUSY_HELP},
-    {win::WIN_DOCUMENT, game::BUSY_DOCUMENT},
-    {win::WIN_COMPANY_LIST, game::BUSY_COMPANY_LIST},
-    {win::WIN_PRICES_CHART, game::BUSY_PRICES_CHART},
-    {win::WIN_HOLDINGS_CHART, game::BUSY_HOLDINGS_CHART},
-    {win::WIN_CAPITAL_CHART, game::BUSY_CAPITAL_CHART},
-    {win::WIN_OFFERS, game::BUSY_OFFERS},
-}};
+constexpr int BusyWindowCount() {
+  int n = 0;
+  for (const MenuCommand& c : MENU_COMMANDS) n += c.busyWindow != 0 ? 1 : 0;
+  return n;
+}
+static_assert(BusyWindowCount() == BUSY_FLAG_COUNT);
 
 }  // namespace
 
 void ClearBusyFlagOf(win::WindowId w) {
-  for (const auto& [window, flag] : BUSY_FLAGS) {
-    if (window == w) Game().menuBusy[flag] = false;
+  if (win::ValidWindow(w)) Screen().menuBusy[w] = false;
+}
+
+std::array<bool, BUSY_FLAG_COUNT> BusyFlags() {
+  std::array<bool, BUSY_FLAG_COUNT> flags{};
+  size_t i = 0;
+  for (const MenuCommand& c : MENU_COMMANDS) {
+    if (c.busyWindow != 0) flags[i++] = Screen().menuBusy[c.busyWindow];
   }
+  return flags;
 }
 
 void RunMenuCommand(int menuItem) {

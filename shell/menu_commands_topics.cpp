@@ -49,7 +49,6 @@ int16_t NewsTopic(game::GameState& g, int16_t startTopic) {
 }
 
 void FinishNews(game::GameState& g) {
-  g.menuBusy[game::BUSY_OFFERS] = false;
   g.newsUnread = false;
 }
 

@@ -1,12 +1,13 @@
 #include "shell/program_reset.h"
 
+#include "browser/browser_state.h"
 #include "charts/chart_values.h"
 #include "documents/document_state.h"
 #include "resources/graphics_startup.h"
 #include "resources/messages.h"
-#include "shell/document_browser.h"
 #include "shell/shell_state.h"
 #include "shell/trade_hit_rects.h"
+#include "shell/window_hooks.h"
 #include "text/bitmap_font.h"
 #include "text/text_line.h"
 #include "windows/input_state.h"
@@ -23,10 +24,11 @@ void ResetProgram() {
   win::ResetInput();
   charts::chartValues = {};
   doc::ResetDocuments();
-  ResetBrowser();
+  browser::ResetBrowser();
   TradeHitRects = {};
-  // Last: it binds the fresh game record to the fresh window manager.
   ResetShell();
+  // Last: they bind the fresh game record to the fresh window manager.
+  InstallWindowHooks();
 }
 
 }  // namespace shell

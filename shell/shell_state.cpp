@@ -1,7 +1,6 @@
 #include "shell/shell_state.h"
 
 #include "platform/clock.h"
-#include "shell/window_hooks.h"
 
 namespace shell {
 
@@ -21,15 +20,8 @@ game::GameState& Game() {
 game::Market& GameMarket() {
   return Shell().market;
 }
-game::MonthCloseUi& MonthCloseScreens() {
-  return Shell().monthCloseUi;
-}
-win::WindowId& PreviousWindow() {
-  return Shell().previousWindow;
-}
-
-void RunMonthClose() {
-  game::MonthClose(Game(), GameMarket(), MonthCloseScreens());
+ScreenFlags& Screen() {
+  return Shell().screen;
 }
 
 void ResetShell() {
@@ -37,8 +29,7 @@ void ResetShell() {
   s.game = game::GameState{};
   s.market.random = game::RandomState{};
   s.market.tradable = 0;
-  s.previousWindow = 0;
-  InstallWindowHooks();
+  s.screen = ScreenFlags{};
 }
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 
 #include "game/new_game.h"
 #include "platform/graph.h"
+#include "platform/hidden_pointer.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "resources/graphics_startup.h"
@@ -11,16 +12,17 @@
 #include "resources/upper_glyphs.h"
 #include "shell/calendar.h"
 #include "shell/data_check.h"
-#include "shell/hidden_pointer.h"
 #include "shell/quotes_panel.h"
 #include "shell/shell_state.h"
 #include "shell/trade_hit_rects.h"
 #include "shell/trading_panel.h"
+#include "shell/window_hooks.h"
 #include "text/bitmap_font.h"
 #include "windows/input_state.h"
 #include "windows/window_activate.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
+#include "windows/window_table.h"
 
 namespace shell {
 
@@ -50,9 +52,10 @@ void ShowExchange() {
   pc::SetActivePage(0);
 }
 
-// The two permanent windows, with no background saved under them.
+// The two permanent windows, with no background saved under them; then the
+// pointer shows for the first time.
 void OpenBoard() {
-  HiddenPointer hidden;
+  pc::HiddenPointer hidden(pc::POINTER_SHOWN);
   win::ActivateWindow(win::WIN_QUOTES);
   win::DrawWindowFrame(win::WIN_QUOTES);
   DrawQuotesPanel();
@@ -70,6 +73,7 @@ void OpenBoard() {
 
 void StartUp() {
   ResetShell();
+  InstallWindowHooks();
   win::ResetInput();
   win::Input().mousePresent = pc::MouseReset() == pc::MOUSE_PRESENT;
 
@@ -93,7 +97,6 @@ void StartUp() {
   text::FontLoad(text::FONT_FILE_NAME);
 
   OpenBoard();
-  pc::MouseShowCursor();
 
   win::InputState& in = win::Input();
   in.inputTarget = win::TARGET_IDLE;

@@ -6,11 +6,13 @@
 #include "game/order_desk.h"
 #include "platform/clock.h"
 #include "platform/graph.h"
+#include "platform/hidden_pointer.h"
 #include "platform/mouse.h"
 #include "platform/wait_point.h"
 #include "resources/messages.h"
 #include "shell/board_geometry.h"
 #include "shell/calendar.h"
+#include "shell/month_close_screens.h"
 #include "shell/number_text.h"
 #include "shell/shell_state.h"
 #include "shell/trade_hit_rects.h"
@@ -37,42 +39,45 @@ constexpr int CASH_BAR_BOTTOM = 122;
 struct KeyAction {
   uint16_t keyCode;
   TradeAction action;
+  // The desk takes it before the window manager's key map (DeskClaimsKey);
+  // the others come to it through the map.
+  bool claimed;
 };
 constexpr std::array<KeyAction, 7> KEY_ACTIONS = {{
-    {win::KEY_DOWN, TradeAction::TRADE_DECREASE},
-    {win::KEY_UP, TradeAction::TRADE_INCREASE},
-    {win::KEY_PGUP, TradeAction::TRADE_COARSER},
-    {win::KEY_PGDN, TradeAction::TRADE_FINER},
-    {win::KEY_TAB, TradeAction::TRADE_NEXT_CELL},
-    {win::KEY_ENTER, TradeAction::TRADE_CONFIRM},
-    {win::KEY_SHIFT_TAB, TradeAction::TRADE_PREVIOUS_CELL},
+    {win::KEY_DOWN, TradeAction::TRADE_DECREASE, true},
+    {win::KEY_UP, TradeAction::TRADE_INCREASE, true},
+    {win::KEY_PGUP, TradeAction::TRADE_COARSER, false},
+    {win::KEY_PGDN, TradeAction::TRADE_FINER, false},
+    {win::KEY_TAB, TradeAction::TRADE_NEXT_CELL, true},
+    {win::KEY_ENTER, TradeAction::TRADE_CONFIRM, true},
+    {win::KEY_SHIFT_TAB, TradeAction::TRADE_PREVIOUS_CELL, false},
 }};
 
-TradeHit KeyHit(uint16_t keyCode) {
+const KeyAction* FindKey(uint16_t keyCode) {
   for (const KeyAction& k : KEY_ACTIONS) {
-    if (k.keyCode == keyCode) return {k.action, 0};
+    if (k.keyCode == keyCode) return &k;
   }
-  return {};
+  return nullptr;
 }
 
-bool LeftButtonDown() {
-  int x, y, buttons;
-  pc::MouseGetState(x, y, buttons);
-  return (buttons & pc::MOUSE_LEFT_DOWN) != 0;
+TradeHit KeyHit(uint16_t keyCode) {
+  const KeyAction* k = FindKey(keyCode);
+  return k != nullptr ? TradeHit{k->action, 0} : TradeHit{};
 }
 
 void WaitForRelease() {
   do {
     pc::WaitPoint(WAIT_RELEASE);
-  } while (LeftButtonDown());
+  } while (win::LeftButtonDown());
 }
 
+// The pointer comes back inside the main loop's hidden pass: a move by a
+// button waits for its release with the pointer shown.
 void MoveCursor(int cell) {
-  pc::MouseHideCursor();
+  pc::HiddenPointer hidden(pc::POINTER_SHOWN);
   ToggleCellHighlight();
   Game().tradeCursor = static_cast<int16_t>(cell);
   ToggleCellHighlight();
-  pc::MouseShowCursor();
 }
 
 void DrawCashText(const pc::Rect& r, double cash, int colour) {
@@ -199,6 +204,11 @@ bool Perform(const pc::Rect& r, const TradeHit& hit) {
 }
 
 }  // namespace
+
+bool DeskClaimsKey(uint16_t keyCode) {
+  const KeyAction* k = FindKey(keyCode);
+  return k != nullptr && k->claimed;
+}
 
 TradeHit TradeHitTest(int x, int y) {
   for (int entry = 1; entry <= TRADE_HIT_COUNT; ++entry) {

@@ -36,4 +36,8 @@ TradeHit TradeHitTest();
 // keyCode), else the pointer. `window` is WIN_TRADING's rectangle.
 void HandleTradingInput(const pc::Rect& window);
 
+// The keys the desk reads before the window manager's key map would give them
+// other meanings: the window manager's ownsKey hook for WIN_TRADING.
+bool DeskClaimsKey(uint16_t keyCode);
+
 }  // namespace shell

@@ -1,11 +1,12 @@
 #include "shell/window_content.h"
 
+#include "browser/document_topics.h"
 #include "charts/chart_windows.h"
-#include "shell/document_browser.h"
 #include "shell/offers_panel.h"
 #include "shell/shell_state.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
+#include "windows/window_table.h"
 
 namespace shell {
 
@@ -33,7 +34,7 @@ void DrawWindowContent(win::WindowId w) {
       break;
     case win::WIN_HELP:
     case win::WIN_DOCUMENT:
-      RedrawDocumentWindow(w);
+      browser::RedrawDocumentWindow(w);
       break;
     default:
       break;

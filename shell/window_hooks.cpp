@@ -2,6 +2,7 @@
 
 #include "shell/menu_commands.h"
 #include "shell/shell_state.h"
+#include "shell/trading.h"
 #include "shell/window_content.h"
 #include "windows/window_manager.h"
 
@@ -12,6 +13,7 @@ void InstallWindowHooks() {
   hooks.drawContent = DrawWindowContent;
   hooks.gameOver = [] { return Game().gameOver; };
   hooks.windowClosed = ClearBusyFlagOf;
+  hooks.ownsKey = DeskClaimsKey;
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include "windows/input_state.h"
 #include "windows/key_codes.h"
 #include "windows/window_manager.h"
+#include "windows/window_table.h"
 
 namespace win {
 namespace {
@@ -62,9 +63,10 @@ constexpr std::array<KeyMapEntry, 29> KEY_MAP = {{
     {KEY_SHIFT_TAB, TARGET_WINDOW, MENU_NONE, PART_INSIDE, LIST_NOTHING},
 }};
 
-// The keys the order desk reads itself while WIN_TRADING is current.
-bool TradingKey(uint16_t code) {
-  return code == KEY_ENTER || code == KEY_TAB || code == KEY_UP || code == KEY_DOWN;
+// The current window's owner takes the key before the map.
+bool OwnerReadsKey(uint16_t code) {
+  const WindowHooks& hooks = Windows().hooks;
+  return Traits(CurrentWindow()).ownsInput && hooks.ownsKey && hooks.ownsKey(code);
 }
 
 }  // namespace
@@ -96,7 +98,7 @@ void MapKey() {
   for (const KeyMapEntry& e : KEY_MAP) {
     if (e.code != in.keyCode) continue;
     in.listPickAction = e.listPickAction;
-    if (CurrentWindow() == WIN_TRADING && TradingKey(e.code)) {
+    if (OwnerReadsKey(e.code)) {
       in.inputTarget = TARGET_WINDOW;
       in.windowPart = PART_INSIDE;
       return;

@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "platform/clock.h"
-#include "platform/mouse.h"
+#include "platform/hidden_pointer.h"
 #include "platform/wait_point.h"
 #include "text/line_walk.h"
 #include "windows/input_state.h"
-#include "windows/scroll_thumb.h"
 #include "windows/text_window.h"
 #include "windows/window_activate.h"
 #include "windows/window_frame.h"
@@ -89,13 +88,11 @@ void ListPickCommand(uint32_t pressTime) {
   if (!in.keyRead) m.pickedLine = PickListLine(w, in.pointerY, pressTime);
   const bool isList = Slot(w).contentKind == CONTENT_LIST;
   if (in.listPickAction == LIST_OPEN_CHART && isList) {
-    pc::MouseHideCursor();
+    pc::HiddenPointer hidden;
     OpenCompanyChart();
-    pc::MouseShowCursor();
   } else if (in.listPickAction == LIST_MOVE_CURSOR && isList) {
-    pc::MouseHideCursor();
+    pc::HiddenPointer hidden;
     MoveListCursor(w, m.pickedLine);
-    pc::MouseShowCursor();
   }
 }
 

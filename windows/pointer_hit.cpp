@@ -1,6 +1,7 @@
 #include "windows/pointer_hit.h"
 
 #include "windows/window_manager.h"
+#include "windows/window_table.h"
 
 namespace win {
 

@@ -6,7 +6,6 @@
 #include "text/line_walk.h"
 #include "text/row_copy.h"
 #include "text/text_line.h"
-#include "windows/scroll_thumb.h"
 #include "windows/text_window.h"
 #include "windows/window_manager.h"
 
@@ -66,7 +65,7 @@ void ScrollDown(WindowId w) {
   text::TextView& v = s.view;
   const text::TextArea area = TextAreaOf(s);
   const int y1 = s.rect.y1;
-  const int cursorLineNumber = v.topLine + v.cursorRow - 1;
+  const int cursorLineNumber = CursorLineNumber(v);
   if (y1 + text::TEXT_TOP + (v.cursorRow + 1) * text::LINE_HEIGHT <=
           s.rect.y2 - text::MarginY(area) &&
       cursorLineNumber < v.lineCount) {

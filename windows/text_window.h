@@ -1,5 +1,6 @@
-// A window's text view on screen: the text area the window gives it, and the
-// full redraw of the view with the window's scroll bar.
+// A window's text view on screen: the text area the window gives it, the
+// full redraw of the view with the window's scroll bar, and the place of the
+// bar's thumb for the cursor line.
 #pragma once
 
 #include "text/text_area.h"
@@ -15,5 +16,14 @@ text::TextArea TextAreaOf(const WindowSlot& slot);
 // and, with a vertical bar, its trough and thumb.
 void RedrawTextView(WindowId w);
 void InvertCursorRow(WindowId w);
+
+// The cursor line's number in the text (1-based).
+int CursorLineNumber(const text::TextView& v);
+// The whole text shows in the window's rows: there is no thumb to place or drag.
+bool TextFits(const WindowSlot& slot);
+// Trough and thumb at the cursor line's place; nothing when the text fits.
+void PlaceThumb(WindowId w);
+// Lines a thumb move from top fromY to top toY stands for (0 without lines).
+int ThumbDragSteps(WindowId w, int fromY, int toY);
 
 }  // namespace win

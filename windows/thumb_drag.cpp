@@ -2,9 +2,12 @@
 
 #include "platform/graph.h"
 #include "platform/heap.h"
+#include "platform/hidden_pointer.h"
 #include "platform/mouse.h"
 #include "platform/wait_point.h"
+#include "text/line_walk.h"
 #include "windows/input_state.h"
+#include "windows/text_window.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
 
@@ -83,6 +86,38 @@ void DragVThumb(WindowId w, int x1, int y1, int x2, int y2) {
   DrawThumb(x1, y1, x2, y2);
   s.vThumb.y1 = static_cast<int16_t>(y1);
   s.vThumb.y2 = static_cast<int16_t>(y2);
+}
+
+void DragThumb(WindowId w) {
+  WindowSlot& s = Slot(w);
+  if (TextFits(s)) return;
+  pc::HiddenPointer hidden;
+  text::TextView& v = s.view;
+  const int fromY = s.vThumb.y1;
+  DragVThumb(w, s.vThumb.x1, s.vThumb.y1, s.vThumb.x2, s.vThumb.y2);
+  const int toY = s.vThumb.y1;
+  const int steps = ThumbDragSteps(w, fromY, toY);
+  if (toY < fromY) {
+    for (int i = 0; i < steps; ++i) {
+      text::PrevLine(v, v.cursorLine);
+      if (v.topLine == 1) {
+        if (v.cursorRow != 1) --v.cursorRow;
+      } else {
+        --v.topLine;
+      }
+    }
+  } else {
+    for (int i = 0; i < steps; ++i) {
+      const bool before = CursorLineNumber(v) < v.lineCount;
+      text::NextLine(v, v.cursorLine);
+      if (before) ++v.topLine;
+    }
+  }
+  const text::TextArea area = TextAreaOf(s);
+  pc::SetFillStyle(pc::SOLID_FILL, 0);
+  pc::Bar(s.rect.x1 + 2, s.rect.y1 + 20, s.rect.x2 - text::MarginX(area),
+          s.rect.y2 - text::MarginY(area));
+  RedrawTextView(w);
 }
 
 }  // namespace win

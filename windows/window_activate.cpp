@@ -2,13 +2,14 @@
 
 #include "platform/ega.h"
 #include "platform/graph.h"
-#include "platform/mouse.h"
+#include "platform/hidden_pointer.h"
 #include "windows/fatal_error.h"
 #include "windows/input_state.h"
 #include "windows/page_copy.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
 #include "windows/window_save.h"
+#include "windows/window_table.h"
 
 namespace win {
 namespace {
@@ -21,7 +22,7 @@ void CopyButton(int button, uint16_t fromSegment, uint16_t toSegment) {
 }
 
 int LitButton(WindowId w) {
-  return w == WIN_DOCUMENT ? Windows().documentButton : PanelButtonOf(w, 0);
+  return ButtonByCommand(w) ? Windows().documentButton : PanelButtonOf(w, 0);
 }
 
 }  // namespace
@@ -38,11 +39,11 @@ void ActivateWindow(WindowId w) {
   Input().windowPart = PART_NONE;
 
   const int button = PanelButtonOf(w, Input().menuItem);
-  if (w == WIN_DOCUMENT) m.documentButton = button;
+  if (ButtonByCommand(w)) m.documentButton = button;
   if (button == 0) return;
   // Page 1 keeps the unlit face for the close.
   CopyButton(button, pc::SEG_PAGE0, pc::SEG_PAGE1);
-  if (w != WIN_QUOTES && w != WIN_TRADING) {
+  if (!Traits(w).fixed) {
     const pc::Rect& r = PANEL_BUTTONS[button - 1].rect;
     pc::SetFillStyle(pc::SOLID_FILL, BUTTON_LIT_COLOUR);
     pc::Bar(r.x1, r.y1, r.x2, r.y2);
@@ -55,10 +56,9 @@ void DeactivateWindow(WindowId w) {
   const int button = LitButton(w);
   if (button != 0) {
     CopyButton(button, pc::SEG_PAGE1, pc::SEG_PAGE0);
-    if (w == WIN_DOCUMENT) {
-      uint8_t& item = Input().menuItem;
-      if (item == 1 || item == 7 || item == 8) item = MENU_NONE;
-    }
+    // The command that chose the button has had its say.
+    uint8_t& item = Input().menuItem;
+    if (ButtonByCommand(w) && PanelButtonOf(w, item) != 0) item = MENU_NONE;
   }
   if (const auto& closed = Windows().hooks.windowClosed) closed(w);
 }
@@ -75,14 +75,13 @@ void CloseWithoutRedraw() {
 void CloseCurrentWindow() {
   WindowManager& m = Windows();
   if (m.stack.depth == 0) return;
-  pc::MouseHideCursor();
+  pc::HiddenPointer hidden;
   CloseWithoutRedraw();
   const WindowId now = m.stack.currentWindow;
   if (now != 0) {
-    if (IsChartWindow(now)) DrawContent(now);
+    if (Traits(now).chart) DrawContent(now);
     DrawTitleBar(now, ACTIVE_STRIPE_COLOUR);
   }
-  pc::MouseShowCursor();
 }
 
 }  // namespace win

@@ -1,9 +1,9 @@
 #include "windows/window_commands.h"
 
-#include "platform/mouse.h"
-#include "windows/scroll_thumb.h"
+#include "platform/hidden_pointer.h"
 #include "windows/scrolling.h"
 #include "windows/text_window.h"
+#include "windows/thumb_drag.h"
 #include "windows/window_activate.h"
 #include "windows/window_manager.h"
 
@@ -25,17 +25,15 @@ void CloseWindowCommand() {
 
 void ScrollUpCommand() {
   if (const WindowId w = CurrentTextWindow()) {
-    pc::MouseHideCursor();
+    pc::HiddenPointer hidden;
     ScrollUp(w);
-    pc::MouseShowCursor();
   }
 }
 
 void ScrollDownCommand() {
   if (const WindowId w = CurrentTextWindow()) {
-    pc::MouseHideCursor();
+    pc::HiddenPointer hidden;
     ScrollDown(w);
-    pc::MouseShowCursor();
   }
 }
 

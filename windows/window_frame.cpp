@@ -6,6 +6,7 @@
 #include "platform/graph.h"
 #include "windows/fatal_error.h"
 #include "windows/window_manager.h"
+#include "windows/window_table.h"
 
 namespace win {
 namespace {
@@ -137,11 +138,12 @@ void DrawTitleBar(WindowId w, int c) {
   // An inactive bar draws its boxes in the inside colour: only the title shows.
   pc::SetColor(c != 0 ? BORDER_COLOUR : INSIDE_COLOUR);
   pc::SetFillStyle(pc::SOLID_FILL, INSIDE_COLOUR);
-  if (w != WIN_TRADING) {
+  const WindowTraits& traits = Traits(w);
+  if (traits.closeBox) {
     pc::Bar(x1 + 8, y1 + 5, x1 + 18, y1 + 12);
     pc::Rectangle(x1 + 8, y1 + 5, x1 + 18, y1 + 13);
   }
-  if (w == WIN_HELP || w == WIN_DOCUMENT || w == WIN_QUOTES) {
+  if (traits.zoomBox) {
     pc::Bar(x2 - 18, y1 + 5, x2 - 8, y1 + 12);
     pc::Rectangle(x2 - 18, y1 + 5, x2 - 8, y1 + 13);
     pc::Line(x2 - 18, y1 + 9, x2 - 12, y1 + 9);

@@ -7,9 +7,14 @@ WindowManager& Windows() {
   return manager;
 }
 
+std::array<WindowSlot, WINDOW_COUNT + 1> NumberedSlots() {
+  std::array<WindowSlot, WINDOW_COUNT + 1> slots{};
+  for (int w = WIN_FIRST; w <= WIN_LAST; ++w) slots[w].id = static_cast<WindowId>(w);
+  return slots;
+}
+
 void ResetWindows() {
   Windows() = WindowManager{};
-  ClearWindowSlots(WIN_FIRST, WIN_LAST);
 }
 
 WindowSlot& Slot(WindowId w) {
@@ -18,11 +23,6 @@ WindowSlot& Slot(WindowId w) {
 
 WindowId CurrentWindow() {
   return Windows().stack.currentWindow;
-}
-
-bool FrozenByGameOver(WindowId w) {
-  const WindowHooks& hooks = Windows().hooks;
-  return (w == WIN_TRADING || w == WIN_OFFERS) && hooks.gameOver && hooks.gameOver();
 }
 
 void DrawContent(WindowId w) {

@@ -5,8 +5,8 @@
 #include <array>
 #include <functional>
 
+#include "windows/window_slot.h"
 #include "windows/window_stack.h"
-#include "windows/window_table.h"
 
 namespace win {
 
@@ -20,10 +20,17 @@ struct WindowHooks {
   std::function<bool()> gameOver;
   // Window w has been closed (DeactivateWindow): its menu command may run again.
   std::function<void(WindowId)> windowClosed;
+  // Whether the owner of the current window, one that owns its input
+  // (WindowTraits::ownsInput), reads key `code` itself: the key map then
+  // sends it inside that window and leaves menuItem as it was. Empty: none.
+  std::function<bool(uint16_t code)> ownsKey;
 };
 
+// Cleared slots, each with its number.
+std::array<WindowSlot, WINDOW_COUNT + 1> NumberedSlots();
+
 struct WindowManager {
-  std::array<WindowSlot, WINDOW_COUNT + 1> slots{};  // 1..11; 0 unused
+  std::array<WindowSlot, WINDOW_COUNT + 1> slots = NumberedSlots();  // 1..11; 0 unused
   DefinedWindows defined;
   WindowStack stack;
   int documentButton = 0;  // panel button (1..12) lit by WIN_DOCUMENT, 0 none
@@ -39,9 +46,6 @@ void ResetWindows();
 
 WindowSlot& Slot(WindowId w);
 WindowId CurrentWindow();
-// The exception shared by the table, opening and drawing operations: once the
-// game is over, WIN_TRADING and WIN_OFFERS are left alone.
-bool FrozenByGameOver(WindowId w);
 // Calls hooks.drawContent if it is set.
 void DrawContent(WindowId w);
 

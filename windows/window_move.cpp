@@ -4,6 +4,7 @@
 
 #include "platform/graph.h"
 #include "platform/heap.h"
+#include "platform/hidden_pointer.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/wait_point.h"
@@ -14,6 +15,7 @@
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
 #include "windows/window_save.h"
+#include "windows/window_table.h"
 
 namespace win {
 namespace {
@@ -133,17 +135,17 @@ void MoveWindow(WindowId w, int minX, int minY, int maxX, int maxY) {
 
 void MoveWindowCommand() {
   const WindowId w = CurrentWindow();
-  if (w == 0 || w == WIN_QUOTES || w == WIN_TRADING) return;
-  pc::MouseHideCursor();
+  if (w == 0 || Traits(w).fixed) return;
+  pc::HiddenPointer hidden;
   MoveWindow(w, MOVE_MIN_X, MOVE_MIN_Y, MOVE_MAX_X, MOVE_MAX_Y);
   pc::SetKbdFlags(static_cast<uint8_t>(pc::GetKbdFlags() & ~pc::KBD_SCROLL_LOCK));
   DrawWindowFrame(w);
-  if (w == WIN_COMPANY_LIST) {
+  // A list's text is the window manager's to draw; the rest is the owner's.
+  if (Slot(w).contentKind == CONTENT_LIST) {
     RedrawTextView(w);
   } else {
     DrawContent(w);
   }
-  pc::MouseShowCursor();
 }
 
 }  // namespace win

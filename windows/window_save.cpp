@@ -12,6 +12,7 @@
 #include "text/adapter_reset.h"
 #include "windows/fatal_error.h"
 #include "windows/window_manager.h"
+#include "windows/window_table.h"
 
 namespace win {
 namespace {

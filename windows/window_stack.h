@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "windows/window_table.h"
+#include "windows/window_slot.h"
 
 namespace win {
 

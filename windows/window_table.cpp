@@ -20,24 +20,40 @@ pc::Rect R(int x1, int y1, int x2, int y2) {
           static_cast<int16_t>(y2)};
 }
 
+constexpr bool TraitsByWindowNumber() {
+  for (size_t w = 0; w < WINDOW_TRAITS.size(); ++w) {
+    if (WINDOW_TRAITS[w].id != static_cast<WindowId>(w)) return false;
+  }
+  return true;
+}
+static_assert(TraitsByWindowNumber());
+
 }  // namespace
 
 bool ValidWindow(WindowId w) {
   return w >= WIN_FIRST && w <= WIN_LAST;
 }
 
-bool IsChartWindow(WindowId w) {
-  return w == WIN_COMPANY_CHART || w == WIN_HOLDINGS_CHART || w == WIN_CAPITAL_CHART ||
-         w == WIN_PRICES_CHART;
+const WindowTraits& Traits(WindowId w) {
+  return WINDOW_TRAITS[ValidWindow(w) ? w : 0];
+}
+
+bool ButtonByCommand(WindowId w) {
+  return Traits(w).buttons[1] != 0;
 }
 
 int PanelButtonOf(WindowId w, uint8_t menuItem) {
-  for (int b = 0; b < PANEL_BUTTON_COUNT; ++b) {
-    const PanelButton& button = PANEL_BUTTONS[b];
-    // WIN_DOCUMENT has three buttons, one per command that opens it.
-    if (button.window == w && (w != WIN_DOCUMENT || button.menuItem == menuItem)) return b + 1;
+  const WindowTraits& t = Traits(w);
+  if (!ButtonByCommand(w)) return t.buttons[0];
+  for (const uint8_t b : t.buttons) {
+    if (b != 0 && PANEL_BUTTONS[b - 1].menuItem == menuItem) return b;
   }
   return 0;
+}
+
+bool FrozenByGameOver(WindowId w) {
+  const WindowHooks& hooks = Windows().hooks;
+  return Traits(w).frozenAtGameOver && hooks.gameOver && hooks.gameOver();
 }
 
 bool IsDefined(WindowId w) {

@@ -1,62 +1,16 @@
-// The eleven numbered windows: their slots, the definition table and the
-// panel buttons of the exchange picture.
+// The eleven numbered windows: the definition table, the panel buttons of
+// the exchange picture, each window's traits, and defining and placing the
+// windows in the window manager's slots.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "platform/rect.h"
-#include "text/text_view.h"
+#include "windows/window_slot.h"
 
 namespace win {
-
-using WindowId = int16_t;
-
-inline constexpr WindowId WIN_HELP = 1;
-inline constexpr WindowId WIN_DOCUMENT = 2;
-inline constexpr WindowId WIN_QUOTES = 3;
-inline constexpr WindowId WIN_TRADING = 4;
-inline constexpr WindowId WIN_COMPANY_CHART = 5;
-inline constexpr WindowId WIN_HOLDINGS_CHART = 7;
-inline constexpr WindowId WIN_CAPITAL_CHART = 8;
-inline constexpr WindowId WIN_OFFERS = 9;
-inline constexpr WindowId WIN_COMPANY_LIST = 10;
-inline constexpr WindowId WIN_PRICES_CHART = 11;
-inline constexpr WindowId WIN_FIRST = 1;
-inline constexpr WindowId WIN_LAST = 11;
-inline constexpr int WINDOW_COUNT = 11;
-
-inline constexpr uint8_t CONTENT_DRAWN = 0;
-inline constexpr uint8_t CONTENT_LIST = 1;
-inline constexpr uint8_t CONTENT_DOCUMENT = 3;
-
-inline constexpr int SHADOW = 5;  // pixels of drop shadow right of and below rect
-
-struct WindowSlot {
-  WindowId id = 0;
-  std::string title;
-  uint8_t contentKind = CONTENT_LIST;
-  pc::Rect rect;
-  bool hasVScroll = false;
-  bool hasVThumb = false;
-  bool hasHScroll = false;
-  bool hasHThumb = false;
-  int16_t titleTextColour = 15;
-  int16_t titleBackColour = 0;
-  int16_t activeStripeColour = 0;
-  pc::Rect closeBox, zoomBox, dragBar, upBox, downBox, leftBox, rightBox, vThumb, hThumb;
-  bool isOpen = false;
-  // The screen under the open window: one or two heap blocks, or a file.
-  uint8_t* saveBuffer1 = nullptr;
-  uint8_t* saveBuffer2 = nullptr;
-  uint16_t saveSize1 = 0;
-  uint16_t saveSize2 = 0;  // 0: one buffer
-  bool savedToFile = false;
-  std::string saveFilePath;  // where the file went, while savedToFile
-  text::TextView view;
-};
 
 // One row of the window definition table, as defined (before placing).
 struct WindowDefinition {
@@ -85,39 +39,87 @@ inline constexpr std::array<WindowDefinition, 10> WINDOW_DEFINITIONS = {{
     {WIN_COMPANY_LIST, CONTENT_LIST, {330, 100, 530, 220}, 10, true},
 }};
 
-// The twelve panel buttons of the exchange picture, numbered 1..12.
+// The twelve panel buttons of the exchange picture, numbered 1..12; the
+// window each belongs to is in WINDOW_TRAITS.
 struct PanelButton {
   pc::Rect rect;
   uint8_t menuItem;
-  WindowId window;  // whose button it is; 0 none (WIN_DOCUMENT: by menu item)
 };
 inline constexpr int PANEL_BUTTON_COUNT = 12;
 inline constexpr std::array<PanelButton, PANEL_BUTTON_COUNT> PANEL_BUTTONS = {{
-    {{565, 59, 629, 76}, 0, WIN_HELP},
-    {{565, 89, 629, 108}, 1, WIN_DOCUMENT},
-    {{565, 119, 629, 136}, 2, WIN_COMPANY_LIST},
-    {{565, 149, 629, 167}, 3, WIN_PRICES_CHART},
-    {{565, 179, 629, 197}, 4, WIN_HOLDINGS_CHART},
-    {{565, 209, 629, 227}, 5, WIN_CAPITAL_CHART},
-    {{565, 239, 629, 257}, 6, WIN_OFFERS},
-    {{565, 270, 629, 288}, 7, WIN_DOCUMENT},
-    {{565, 299, 629, 317}, 8, WIN_DOCUMENT},
-    {{565, 327, 629, 344}, 9, 0},
-    {{403, 327, 467, 345}, 10, WIN_QUOTES},
-    {{486, 327, 549, 345}, 11, WIN_TRADING},
+    {{565, 59, 629, 76}, 0},
+    {{565, 89, 629, 108}, 1},
+    {{565, 119, 629, 136}, 2},
+    {{565, 149, 629, 167}, 3},
+    {{565, 179, 629, 197}, 4},
+    {{565, 209, 629, 227}, 5},
+    {{565, 239, 629, 257}, 6},
+    {{565, 270, 629, 288}, 7},
+    {{565, 299, 629, 317}, 8},
+    {{565, 327, 629, 344}, 9},
+    {{403, 327, 467, 345}, 10},
+    {{486, 327, 549, 345}, 11},
 }};
 inline constexpr uint8_t BUTTON_LIT_COLOUR = 10;
+
+// What each window is and how it behaves: the facts every part of the
+// program asks here instead of comparing window numbers.
+struct WindowTraits {
+  WindowId id = 0;
+  // On the board for the whole run: never moved or closed, and its panel
+  // button is not lit while it is open.
+  bool fixed = false;
+  // Left alone once the game is over: defining, placing, activating and
+  // framing it do nothing.
+  bool frozenAtGameOver = false;
+  // Its owner reads the input inside it itself, and the keys it claims
+  // (WindowHooks::ownsKey) before the key map gives them other meanings.
+  bool ownsInput = false;
+  // A click or Enter inside picks a line of its list (ListPickCommand).
+  bool picksLines = false;
+  // A chart: drawn again whenever it becomes current again.
+  bool chart = false;
+  // The boxes of its title bar.
+  bool closeBox = true;
+  bool zoomBox = false;
+  // Its panel buttons (1..12; 0 none). A window that several menu commands
+  // open has one for each and lights the one of the command that opened it.
+  std::array<uint8_t, 3> buttons{};
+};
+
+// By window number: 0 stands for no window, and 6 is never defined.
+inline constexpr std::array<WindowTraits, WINDOW_COUNT + 1> WINDOW_TRAITS = {{
+    {.id = 0},
+    {.id = WIN_HELP, .zoomBox = true, .buttons = {1}},
+    {.id = WIN_DOCUMENT, .zoomBox = true, .buttons = {2, 8, 9}},
+    {.id = WIN_QUOTES, .fixed = true, .zoomBox = true, .buttons = {11}},
+    {.id = WIN_TRADING,
+     .fixed = true,
+     .frozenAtGameOver = true,
+     .ownsInput = true,
+     .closeBox = false,
+     .buttons = {12}},
+    {.id = WIN_COMPANY_CHART, .chart = true},
+    {.id = 6},
+    {.id = WIN_HOLDINGS_CHART, .chart = true, .buttons = {5}},
+    {.id = WIN_CAPITAL_CHART, .chart = true, .buttons = {6}},
+    {.id = WIN_OFFERS, .frozenAtGameOver = true, .buttons = {7}},
+    {.id = WIN_COMPANY_LIST, .picksLines = true, .buttons = {3}},
+    {.id = WIN_PRICES_CHART, .chart = true, .buttons = {4}},
+}};
+
+// The traits of window w; those of no window for a number outside 1..11.
+const WindowTraits& Traits(WindowId w);
+// Whether the menu command that opens w chooses which of its buttons is lit.
+bool ButtonByCommand(WindowId w);
 // The panel button (1..12) of window w when `menuItem` opened it; 0 none.
 int PanelButtonOf(WindowId w, uint8_t menuItem);
 
-struct DefinedWindows {
-  int16_t count = 0;
-  std::array<WindowId, WINDOW_COUNT> ids{};
-};
-
 bool ValidWindow(WindowId w);  // 1..11
-bool IsChartWindow(WindowId w);
 bool IsDefined(WindowId w);
+// The exception shared by the table, opening and drawing operations: once the
+// game is over, the windows frozen at game over are left alone.
+bool FrozenByGameOver(WindowId w);
 
 void ClearWindowSlots(WindowId first, WindowId last);
 // Reads "message.txt" for the titles and defines and places every window.

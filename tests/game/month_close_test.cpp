@@ -42,8 +42,7 @@ TEST(MonthClose, AdvancesAndResetsTheMonth) {
   EXPECT_EQ(g.month, 1);
   EXPECT_EQ(g.periodCount, 2);
   EXPECT_EQ(g.monthOfYear, 2);
-  EXPECT_TRUE(g.boardDirty);
-  EXPECT_TRUE(g.quotesDirty);
+  EXPECT_EQ(game.ui.pricesChanged, 1);
   EXPECT_TRUE(g.newsUnread);
   EXPECT_EQ(game.ui.calls, (std::vector<std::string>{"AdvanceMonth", "ShowOffers"}));
   EXPECT_EQ(game.ui.monthOfYearSeen, std::vector<int>{2});

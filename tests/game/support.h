@@ -27,7 +27,9 @@ using gameplay::SteppingClock;
 // Records the close's calls to the screens, and what the offers table would show.
 struct RecordingUi : game::MonthCloseUi {
   void AdvanceMonth(game::GameState& g) override;
+  void PricesChanged() override { ++pricesChanged; }
   void ShowOffers(game::GameState& g) override;
+  int pricesChanged = 0;  // the board's redraws asked for
   std::vector<std::string> calls;
   std::vector<int> monthOfYearSeen;
   std::vector<game::Company> offersShown;  // the six companies at ShowOffers

@@ -22,6 +22,7 @@
 namespace {
 
 using shell::Game;
+using shell::Screen;
 
 class BoardTest : public ::testing::Test {
  protected:
@@ -172,12 +173,12 @@ TEST_F(BoardTest, QuotesRefreshWaitsUntilUncovered) {
   win::Push(stack, win::WIN_QUOTES);
   win::Push(stack, win::WIN_TRADING);
   win::Push(stack, win::WIN_OFFERS);
-  Game().quotesDirty = true;
+  Screen().quotesDirty = true;
   shell::RefreshQuotes();
-  EXPECT_TRUE(Game().quotesDirty);
+  EXPECT_TRUE(Screen().quotesDirty);
   win::Pop(stack);
   shell::RefreshQuotes();
-  EXPECT_FALSE(Game().quotesDirty);
+  EXPECT_FALSE(Screen().quotesDirty);
   // The price column's bar is colour 0 under the text.
   const pc::Rect q = win::Slot(win::WIN_QUOTES).rect;
   EXPECT_NE(LeftmostInk(q.x1 + 152, q.y1 + 42, 15), -1);

@@ -91,9 +91,17 @@ TEST_F(KeyDispatchTest, KeyMap) {
   }
 }
 
+// The window that owns its input takes the keys its owner claims (the order
+// desk: Enter, Tab, Up and Down), and only while it is current.
 TEST_F(KeyDispatchTest, TradingWindowKeepsEnterTabAndArrows) {
   SetUpTable();
+  Windows().hooks.ownsKey = [](uint16_t code) {
+    return code == KEY_ENTER || code == KEY_TAB || code == KEY_UP || code == KEY_DOWN;
+  };
   ActivateWindow(WIN_QUOTES);
+  Input().keyCode = KEY_TAB;
+  MapKey();
+  EXPECT_EQ(Input().inputTarget, TARGET_NONE) << "WIN_QUOTES owns no input";
   ActivateWindow(WIN_TRADING);
   const Mapped cases[] = {{13, 0, 7, 10, 1},   {9, 0, 7, 10, 2},  {5072, 0, 7, 10, 2},
                           {5080, 0, 7, 10, 2}, {27, 0, 10, 0, 2}, {5059, 2, 0, 11, 2}};

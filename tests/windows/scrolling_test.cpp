@@ -1,7 +1,8 @@
 #include "windows/scrolling.h"
 
 #include "tests/windows/text_window_fixture.h"
-#include "windows/scroll_thumb.h"
+#include "windows/text_window.h"
+#include "windows/thumb_drag.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "text/bitmap_font.h"
 #include "windows/input_state.h"
 #include "windows/window_manager.h"
+#include "windows/window_table.h"
 
 namespace wintest {
 

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "browser/document_browser.h"
 #include "platform/graph.h"
 #include "resources/palettes.h"
 #include "resources/upper_glyphs.h"
-#include "shell/document_browser.h"
 #include "text/bitmap_font.h"
 #include "windows/window_activate.h"
 #include "windows/window_manager.h"
@@ -27,11 +27,11 @@ inline void StartWindows() {
 }
 
 inline void BrowseInHelpWindow(const char* document, uint16_t position) {
+  const win::WindowId below = win::CurrentWindow();
   win::ActivateWindow(win::WIN_HELP);
   uint8_t status = 0;
   win::SaveWindowBackground(win::WIN_HELP, status);
-  shell::Browser().documentName = document;
-  shell::BrowseDocument(position);
+  browser::BrowseDocument({document, position, below, {}});
   win::Pop(win::Windows().stack);
 }
 

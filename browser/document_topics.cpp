@@ -1,14 +1,16 @@
+#include "browser/document_topics.h"
+
 #include <algorithm>
 
+#include "browser/browser_state.h"
 #include "documents/document_state.h"
 #include "documents/link_state.h"
 #include "documents/picture_topic.h"
-#include "shell/document_browser.h"
 #include "windows/text_window.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
 
-namespace shell {
+namespace browser {
 namespace {
 
 text::TextArea AreaOf(win::WindowId w) {
@@ -133,4 +135,4 @@ void RedrawDocumentWindow(win::WindowId w) {
   }
 }
 
-}  // namespace shell
+}  // namespace browser
