@@ -43,6 +43,8 @@ struct Operand {
   void (*set)(Settings&, std::string_view operand) = nullptr;
   std::string missing = {};  // the message when it is not given
   std::string twice = {};    // the message when a second one is
+  // Whether it may be left out, given the options (nullptr: never).
+  bool (*optional)(const Settings&) = nullptr;
 };
 
 template <typename Settings>
@@ -122,7 +124,10 @@ ParsedArgs<Settings> ParseArgs(const CommandLine<Settings>& line, int argc, cons
     }
     if (!option->set(parsed.options, value)) return refuse(option->refusal);
   }
-  if (line.operand && !operandGiven) return refuse(line.operand->missing);
+  if (line.operand && !operandGiven &&
+      !(line.operand->optional && line.operand->optional(parsed.options))) {
+    return refuse(line.operand->missing);
+  }
   return parsed;
 }
 

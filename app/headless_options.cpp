@@ -29,6 +29,7 @@ bool SetHeap(HeadlessOptions& o, std::string_view text) {
   uint64_t bytes = 0;
   if (!ParseNumber(text, bytes) || bytes == 0 || bytes > MAX_HEAP_BYTES) return false;
   o.heapBytes = static_cast<size_t>(bytes);
+  o.heapGiven = true;
   return true;
 }
 
@@ -58,7 +59,7 @@ CommandLine<HeadlessOptions> HeadlessCommandLine(std::string_view defaultDataDir
        .argument = "HH:MM:SS.hh",
        .help = "the virtual time of day at start (default 10:00:00.00)",
        .set = [](HeadlessOptions& o,
-                 std::string_view time) { return ParseClock(time, o.clockStart); },
+                 std::string_view time) { return o.clockGiven = ParseClock(time, o.clockStart); },
        .refusal = "--clock needs a time of day as HH:MM:SS.hh"},
       {.name = "--heap",
        .argument = "BYTES",
@@ -73,13 +74,24 @@ CommandLine<HeadlessOptions> HeadlessCommandLine(std::string_view defaultDataDir
              o.noMouse = true;
              return true;
            }},
+      {.name = "--replay",
+       .argument = "FILE",
+       .help = "run the program from the journal FILE first, then from SCRIPT",
+       .set = SetName<&HeadlessOptions::replayPath>,
+       .refusal = "--replay needs a journal"},
+      {.name = "--record",
+       .argument = "FILE",
+       .help = "write the run's journal to FILE",
+       .set = SetName<&HeadlessOptions::recordPath>,
+       .refusal = "--record needs a file name"},
       {.name = "--help", .help = "this text", .ends = ArgsOutcome::Help, .shortName = "-h"},
   };
   line.operand = Operand<HeadlessOptions>{
       .name = "SCRIPT",
       .set = [](HeadlessOptions& o, std::string_view path) { o.scriptPath = std::string(path); },
       .missing = "no script given ('-' reads it from standard input)",
-      .twice = "only one script can be given"};
+      .twice = "only one script can be given",
+      .optional = [](const HeadlessOptions& o) { return !o.replayPath.empty(); }};
   line.helpColumn = 20;
   return line;
 }
@@ -87,7 +99,15 @@ CommandLine<HeadlessOptions> HeadlessCommandLine(std::string_view defaultDataDir
 HeadlessArgs ParseHeadlessArgs(int argc, const char* const* argv, std::string_view defaultDataDir) {
   HeadlessOptions defaults;
   defaults.dataDir = std::string(defaultDataDir);
-  return ParseArgs(HeadlessCommandLine(defaultDataDir), argc, argv, defaults);
+  HeadlessArgs args = ParseArgs(HeadlessCommandLine(defaultDataDir), argc, argv, defaults);
+  const HeadlessOptions& o = args.options;
+  if (args.outcome == ArgsOutcome::Run && !o.replayPath.empty() &&
+      (o.clockGiven || o.heapGiven || o.noMouse)) {
+    args.outcome = ArgsOutcome::UsageError;
+    args.message =
+        "--clock, --heap and --no-mouse cannot be used with --replay: the journal gives them";
+  }
+  return args;
 }
 
 std::string HeadlessHelpText(std::string_view defaultDataDir) {
@@ -123,6 +143,18 @@ std::string HeadlessHelpText(std::string_view defaultDataDir) {
          "                      EGA colour index 0..15, palette = the adapter's 16 colours;\n"
          "                      the pointer is not drawn\n"
          "  state FILE          the game state as JSON\n"
+         "\n"
+         "Journals (JOURNAL.md has the format):\n"
+         "  --record FILE writes down, as the run goes, everything the program takes from\n"
+         "  outside: the input at each wait point, every clock reading and pause, and the\n"
+         "  start facts (the data files' identity, the heap, the mouse).\n"
+         "  --replay FILE runs the program from power-on as the journal says, with its heap,\n"
+         "  its mouse and its clock, then carries SCRIPT out (if given) from the journal's\n"
+         "  last wait point on, the virtual clock going on from the journal's last reading:\n"
+         "  a journal sent with a bug report becomes a test. A journal that is not one, is\n"
+         "  damaged, is of a later format or was recorded with other data files is refused;\n"
+         "  a last line cut short is left out (said on stderr). With both, FILE of --record\n"
+         "  gets the replayed journal and what the script adds to it.\n"
          "\n"
          "Timing, exactly:\n"
          "  The program marks the top of every pass of each of its polling loops as a wait\n"
@@ -169,8 +201,11 @@ std::string HeadlessHelpText(std::string_view defaultDataDir) {
          "  code 128 + the signal's number; a second one ends it at once.\n"
          "\n"
          "Exit code: the program's own; 0 when the script is used up; 128 + n after\n"
-         "signal n; 2 for a bad option or script line (the message names the line) or a\n"
-         "script that cannot be read; 3 when a shot or state file cannot be written.\n";
+         "signal n; 2 for a bad option or script line (the message names the line), a\n"
+         "script that cannot be read, or a journal refused; 3 when a shot, state or journal\n"
+         "file cannot be written; 4 when the program leaves the journal it is replayed\n"
+         "from (it waits elsewhere, or reads the clock or pauses otherwise than the journal\n"
+         "says; the message names the line).\n";
 }
 
 }  // namespace app

@@ -18,7 +18,10 @@ struct HeadlessOptions {
   uint32_t clockStart = HEADLESS_DEFAULT_CLOCK;  // hundredths since midnight
   size_t heapBytes = pc::DEFAULT_HEAP_BUDGET;
   bool noMouse = false;
-  std::string scriptPath;  // "-": standard input
+  std::string scriptPath;  // "-": standard input; empty: none (with --replay)
+  std::string replayPath;  // --replay: the journal the program is run from first
+  std::string recordPath;  // --record: where the run's journal is written
+  bool clockGiven = false, heapGiven = false;
 };
 
 using HeadlessArgs = ParsedArgs<HeadlessOptions>;

@@ -4,20 +4,99 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
 #include <utility>
 
 #include "app/command_line.h"
+#include "app/journal_run.h"
 #include "app/run.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/headless_script.h"
+#include "hosts/journal/journal_store.h"
 
 namespace app {
 namespace {
 
 inline constexpr char PROGRAM[] = "bourse-headless";
+// A replay the program leaves.
+inline constexpr int EXIT_LEFT_JOURNAL = 4;
+// The date of a headless journal's start.
+inline constexpr char HEADLESS_JOURNAL_DAY[] = "1993-01-01T";
 
 // Its help names one exit code for a bad option and a bad script.
 static_assert(host::HEADLESS_EXIT_USAGE == EXIT_USAGE);
+
+// The journal to replay, read and checked against the data; nullopt when
+// it is refused (said on stderr).
+std::optional<host::Journal> ReadReplay(const std::string& path, const RunOptions& run) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    std::fprintf(stderr, "%s: cannot read the journal %s\n", PROGRAM, path.c_str());
+    return std::nullopt;
+  }
+  host::JournalRead read = host::ReadJournal(text.str());
+  const JournalCheck check = CheckJournal(read, StartFactsFor(run, false, ""), true);
+  if (!check.problem.empty()) {
+    std::fprintf(stderr, "%s: %s: %s\n", PROGRAM, path.c_str(), check.problem.c_str());
+    return std::nullopt;
+  }
+  if (read.journal.start.version != ProgramVersion()) {
+    std::fprintf(stderr, "%s: %s: recorded by bourse %s (this is %s)\n", PROGRAM, path.c_str(),
+                 read.journal.start.version.c_str(), ProgramVersion().c_str());
+  }
+  if (read.tornTail) {
+    std::fprintf(stderr, "%s: %s: its last line is cut short and left out\n", PROGRAM,
+                 path.c_str());
+  }
+  return std::move(read.journal);
+}
+
+// The clock after a replay goes on from the program's last reading.
+uint32_t LastReading(const host::Journal& journal, uint32_t otherwise) {
+  for (auto r = journal.records.rbegin(); r != journal.records.rend(); ++r) {
+    for (auto c = r->calls.rbegin(); c != r->calls.rend(); ++c) {
+      if (!c->delay) return c->value;
+    }
+  }
+  return otherwise;
+}
+
+struct Recording {
+  std::unique_ptr<host::JournalFile> file;
+  std::unique_ptr<host::JournalRecorder> recorder;
+};
+
+// A journal of the run in `path`: the replayed journal's lines first, when
+// there is one. Its start time is the virtual clock's on the game's first
+// day, so that the same run writes the same journal.
+std::optional<Recording> Record(const std::string& path, pc::Host& live, const RunOptions& run,
+                                uint32_t clockStart, const std::optional<host::Journal>& replay) {
+  host::JournalWriter writer;
+  std::string text;
+  if (replay) {
+    text = host::FormatJournal(*replay, &writer);
+  } else {
+    char started[32];
+    std::snprintf(started, sizeof started, "%s%02u:%02u:%02u", HEADLESS_JOURNAL_DAY,
+                  clockStart / 360000, clockStart / 6000 % 60, clockStart / 100 % 60);
+    text = writer.Header(StartFactsFor(run, false, started));
+  }
+  std::string problem;
+  Recording recording;
+  recording.file = host::CreateJournalFile(path, text, false, problem);
+  if (!recording.file) {
+    std::fprintf(stderr, "%s: %s\n", PROGRAM, problem.c_str());
+    return std::nullopt;
+  }
+  recording.recorder = std::make_unique<host::JournalRecorder>(live, *recording.file, writer);
+  recording.recorder->SetOpening(OPENING_WAIT_POINTS);
+  return recording;
+}
 
 std::string CurrentDirectory() {
   std::string dir(4096, '\0');
@@ -30,16 +109,12 @@ std::string CurrentDirectory() {
 
 int RunHeadless(const HeadlessOptions& options, const std::function<void()>& program,
                 std::function<std::string()> state) {
-  host::Script script = host::LoadScript(options.scriptPath);
+  host::Script script;
+  if (!options.scriptPath.empty()) script = host::LoadScript(options.scriptPath);
   if (script.error) {
     std::fprintf(stderr, "%s\n", host::DescribeScriptError(*script.error).c_str());
     return host::HEADLESS_EXIT_USAGE;
   }
-  host::HeadlessConfig config;
-  config.clockStart = options.clockStart;
-  config.startDirectory = CurrentDirectory();
-  config.state = std::move(state);
-  host::HeadlessHost host(std::move(script.commands), std::move(config));
   RunOptions run;
   run.name = PROGRAM;
   run.dataDirectory = options.dataDir;
@@ -47,7 +122,38 @@ int RunHeadless(const HeadlessOptions& options, const std::function<void()>& pro
   run.heapBytes = options.heapBytes;
   run.mouse = !options.noMouse;
   run.program = program;
-  return Run(host, run);
+
+  std::optional<host::Journal> replay;
+  if (!options.replayPath.empty()) {
+    replay = ReadReplay(options.replayPath, run);
+    if (!replay) return host::HEADLESS_EXIT_USAGE;
+  }
+  host::HeadlessConfig config;
+  config.clockStart = replay ? LastReading(*replay, options.clockStart) : options.clockStart;
+  config.startDirectory = CurrentDirectory();
+  config.state = std::move(state);
+  host::HeadlessHost host(std::move(script.commands), std::move(config));
+
+  std::optional<Recording> recording;
+  if (!options.recordPath.empty()) {
+    recording = Record(options.recordPath, host, run, options.clockStart, replay);
+    if (!recording) return host::HEADLESS_EXIT_OUTPUT_FAILED;
+  }
+  pc::Host& after = recording ? static_cast<pc::Host&>(*recording->recorder) : host;
+  if (!replay) {
+    const int code = Run(after, run);
+    if (recording) recording->recorder->Finish();
+    return code;
+  }
+  const JournalRunResult result =
+      RunJournal(*replay, after, recording ? recording->recorder.get() : nullptr, nullptr, run);
+  if (recording) recording->recorder->Finish();
+  if (!result.problem.empty()) {
+    std::fprintf(stderr, "%s: %s: the program leaves the journal: %s\n", PROGRAM,
+                 options.replayPath.c_str(), result.problem.c_str());
+    return EXIT_LEFT_JOURNAL;
+  }
+  return result.code;
 }
 
 int HeadlessMain(int argc, const char* const* argv, const std::string& defaultDataDir,

@@ -21,7 +21,7 @@ struct RunOptions {
   size_t heapBytes = pc::DEFAULT_HEAP_BUDGET;
   bool mouse = true;  // whether a mouse driver is installed
   // The whole program; a test's driver may run a piece of its own instead.
-  std::function<void()> program = shell::RunProgram;
+  std::function<void()> program = [] { shell::RunProgram(); };
 };
 
 // Enters the data directory, sets the heap budget and the mouse's presence,

@@ -23,6 +23,7 @@ DefaultHost& TheDefaultHost() {
 }
 
 Host* current = nullptr;
+InputObserver* observer = nullptr;
 
 }  // namespace
 
@@ -36,6 +37,14 @@ void SetHost(Host* host) {
 
 bool UsingDefaultHost() {
   return current == nullptr;
+}
+
+InputObserver* CurrentInputObserver() {
+  return observer;
+}
+
+void SetInputObserver(InputObserver* newObserver) {
+  observer = newObserver;
 }
 
 }  // namespace pc

@@ -171,6 +171,26 @@ struct PointerView {
 };
 PointerView ViewPointer();
 
+// ---- Watching the input (the journal) -------------------------------------
+
+// Hears every change the input calls above make, as it is made: a key that
+// enters the buffer (one a full buffer loses is not heard), a new value of
+// the flag byte, the pointer at a new place (as clamped), a button that goes
+// down or up. A call that changes nothing is not heard. The program's own
+// SetKbdFlags (it clears Scroll Lock) is heard as well: what a host hands
+// over is what is heard inside its AtWaitPoint, where the program never runs.
+class InputObserver {
+ public:
+  virtual ~InputObserver() = default;
+  virtual void KeyPushed(uint8_t character, uint8_t scanCode, uint8_t shiftKeys) = 0;
+  virtual void KbdFlagsSet(uint8_t flags) = 0;
+  virtual void PointerMoved(int x, int y) = 0;
+  virtual void ButtonChanged(int button, bool down) = 0;
+};
+
+// The one observer from now on; nullptr: none. It must live until unset.
+void SetInputObserver(InputObserver* observer);
+
 // ---- The picture ----------------------------------------------------------
 
 // Bumped by every change a viewer could see (video memory, the palette, the

@@ -10,5 +10,7 @@ namespace pc {
 Host& CurrentHost();
 // True while no host is set: no input can ever arrive.
 bool UsingDefaultHost();
+// The input observer in force, or nullptr.
+InputObserver* CurrentInputObserver();
 
 }  // namespace pc

@@ -73,13 +73,16 @@ uint8_t GetKbdFlags() {
 }
 
 void SetKbdFlags(uint8_t flags) {
+  if (Kbd().flags == flags) return;
   Kbd().flags = flags;
+  if (InputObserver* o = CurrentInputObserver()) o->KbdFlagsSet(flags);
 }
 
 void PushKey(uint8_t character, uint8_t scanCode, uint8_t shiftKeys) {
   KeyboardState& k = Kbd();
   if (k.buffer.size() >= KBD_BUFFER_CAPACITY) return;
   k.buffer.push_back({character, scanCode, shiftKeys});
+  if (InputObserver* o = CurrentInputObserver()) o->KeyPushed(character, scanCode, shiftKeys);
 }
 
 bool KeyBufferEmpty() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/host_api.h"
+#include "platform/host_calls.h"
 
 namespace pc {
 namespace {
@@ -160,6 +161,7 @@ void MouseMoveTo(int x, int y) {
   m.x = x;
   m.y = y;
   Notify(MOUSE_EVENT_MOVE);
+  if (InputObserver* o = CurrentInputObserver()) o->PointerMoved(x, y);
 }
 
 uint64_t MouseQueryCount() {
@@ -184,6 +186,7 @@ void MouseButton(int button, bool down) {
   static constexpr uint16_t EVENTS[2][2] = {{MOUSE_EVENT_LEFT_UP, MOUSE_EVENT_LEFT_DOWN},
                                             {MOUSE_EVENT_RIGHT_UP, MOUSE_EVENT_RIGHT_DOWN}};
   Notify(EVENTS[button][down]);
+  if (InputObserver* o = CurrentInputObserver()) o->ButtonChanged(button, down);
 }
 
 }  // namespace pc

@@ -8,6 +8,7 @@
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "shell/answer_keys.h"
 #include "shell/number_text.h"
 #include "shell/shell_state.h"
 #include "windows/page_copy.h"
@@ -23,9 +24,6 @@ constexpr pc::Rect QUESTION_AREA = {382, 324, 539, 349};
 constexpr int QUESTION_BACK = 1;
 constexpr int QUESTION_TEXT = 15;
 constexpr const char* WAIT_QUIT = "quit";
-
-// Yes on the Russian keyboard: Д, д (CP866), and L, l (the key Д is on).
-constexpr std::array<uint8_t, 4> YES_KEYS = {132, 164, 'L', 'l'};
 
 constexpr int REPORT_TEXT = 1;
 constexpr int REPORT_UNDERLINE = 5;
@@ -150,10 +148,7 @@ bool AskQuit() {
   DrawText(435, 339, choices, QUESTION_TEXT);
   const uint8_t answer = pc::ReadWholeKey(WAIT_QUIT).character;
   RemoveQuestion();
-  for (uint8_t yes : YES_KEYS) {
-    if (answer == yes) return true;
-  }
-  return false;
+  return IsYesKey(answer);
 }
 
 void EndOfGame() {

@@ -162,8 +162,8 @@ void MainLoopPass() {
   }
 }
 
-void RunProgram() {
-  StartUp();
+void RunProgram(const StartOptions& options) {
+  StartUp(options);
   for (;;) MainLoopPass();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/hidden_pointer.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/system.h"
 #include "resources/graphics_startup.h"
 #include "resources/palettes.h"
 #include "resources/picture.h"
@@ -13,6 +14,7 @@
 #include "shell/calendar.h"
 #include "shell/data_check.h"
 #include "shell/quotes_panel.h"
+#include "shell/resume_question.h"
 #include "shell/shell_state.h"
 #include "shell/trade_hit_rects.h"
 #include "shell/trading_panel.h"
@@ -71,7 +73,7 @@ void OpenBoard() {
 
 }  // namespace
 
-void StartUp() {
+void StartUp(const StartOptions& options) {
   ResetShell();
   InstallWindowHooks();
   win::ResetInput();
@@ -86,6 +88,11 @@ void StartUp() {
   ShowTitle();
 
   pc::ReadWholeKey(WAIT_TITLE);
+  if (options.askResume) {
+    const bool yes = AskResume();
+    if (options.resumeAnswered) options.resumeAnswered(yes);
+    if (yes) pc::Halt(0);
+  }
 
   win::ClearWindowSlots(win::WIN_FIRST, win::WIN_LAST);
   res::LoadStrokedFont();

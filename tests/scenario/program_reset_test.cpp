@@ -49,7 +49,8 @@ RunOutcome RunOnce(const Scratch& scratch) {
   options.heapBytes = 200000;
   const fs::path startDir = fs::current_path();
   RunOutcome run;
-  run.code = app::RunHeadless(options, shell::RunProgram, app::DumpState);
+  run.code = app::RunHeadless(
+      options, [] { shell::RunProgram(); }, app::DumpState);
   fs::current_path(startDir);  // the runner works in the data directory
   run.shot = ReadBytes(scratch.file("run.png"));
   run.state = ReadBytes(scratch.file("run.json"));

@@ -1,0 +1,43 @@
+#include "shell/resume_question.h"
+
+#include <string>
+
+#include "platform/cp866.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/rect.h"
+#include "shell/answer_keys.h"
+#include "windows/key_codes.h"
+
+namespace shell {
+namespace {
+
+// Over the title's prompt, in its colours: dark blue, framed in cyan,
+// yellow text in the 8x8 font, one line centred.
+constexpr pc::Rect QUESTION_FRAME = {196, 318, 443, 335};
+constexpr pc::Rect QUESTION_FILL = {197, 319, 442, 334};
+constexpr int QUESTION_X = 200, QUESTION_Y = 322;
+constexpr int QUESTION_BACK = 8;
+constexpr int QUESTION_EDGE = 5;
+constexpr int QUESTION_TEXT = 1;
+
+}  // namespace
+
+bool AskResume() {
+  static const std::string question = pc::Cp866("Продолжить начатую игру? (Д/Н)");
+  pc::SetFillStyle(pc::SOLID_FILL, QUESTION_BACK);
+  pc::Bar(QUESTION_FILL.x1, QUESTION_FILL.y1, QUESTION_FILL.x2, QUESTION_FILL.y2);
+  pc::SetLineStyle(pc::SOLID_LINE, 0, pc::NORM_WIDTH);
+  pc::SetColor(QUESTION_EDGE);
+  pc::Rectangle(QUESTION_FRAME.x1, QUESTION_FRAME.y1, QUESTION_FRAME.x2, QUESTION_FRAME.y2);
+  pc::SetTextStyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
+  pc::SetColor(QUESTION_TEXT);
+  pc::OutTextXY(QUESTION_X, QUESTION_Y, question);
+  for (;;) {
+    const uint8_t answer = pc::ReadWholeKey(WAIT_RESUME).character;
+    if (IsYesKey(answer)) return true;
+    if (IsNoKey(answer) || answer == win::KEY_ESC) return false;
+  }
+}
+
+}  // namespace shell
