@@ -6,6 +6,15 @@
 #include "shell/start_up.h"
 
 namespace app {
+namespace {
+
+bool Choose(DesktopOptions& o, ResumeChoice choice) {
+  if (o.resume != ResumeChoice::Ask && o.resume != choice) return false;
+  o.resume = choice;
+  return true;
+}
+
+}  // namespace
 
 CommandLine<DesktopOptions> DesktopCommandLine() {
   CommandLine<DesktopOptions> line;
@@ -15,20 +24,45 @@ CommandLine<DesktopOptions> DesktopCommandLine() {
        .help = "play with the data files in DIR",
        .set = SetName<&DesktopOptions::dataDir>,
        .refusal = "--data needs a directory"},
+      {.name = "--new",
+       .help = "start a new game, keeping the unfinished one with the others",
+       .set = [](DesktopOptions& o, std::string_view) { return Choose(o, ResumeChoice::New); },
+       .refusal = "--new and --resume cannot both be given"},
+      {.name = "--resume",
+       .help = "go on with the unfinished game without asking",
+       .set = [](DesktopOptions& o, std::string_view) { return Choose(o, ResumeChoice::Resume); },
+       .refusal = "--new and --resume cannot both be given"},
+      {.name = "--replay",
+       .argument = "FILE",
+       .help = "show the journal FILE as it was played, writing nothing",
+       .set = SetName<&DesktopOptions::replayPath>,
+       .refusal = "--replay needs a journal"},
+      {.name = "--dump-state",
+       .argument = "FILE",
+       .help = "when the game ends, write its state to FILE as JSON",
+       .set = SetName<&DesktopOptions::dumpState>,
+       .refusal = "--dump-state needs a file name"},
       {.name = "--help", .help = "this text", .ends = ArgsOutcome::Help, .shortName = "-h"},
       {.name = "--version",
        .help = "the program's version and licence",
        .ends = ArgsOutcome::Version},
   };
-  line.helpColumn = 12;
+  line.helpColumn = 19;
   return line;
 }
 
 DesktopArgs ParseDesktopArgs(int argc, const char* const* argv) {
-  return ParseArgs(DesktopCommandLine(), argc, argv, DesktopOptions{});
+  DesktopArgs args = ParseArgs(DesktopCommandLine(), argc, argv, DesktopOptions{});
+  if (args.outcome == ArgsOutcome::Run && !args.options.replayPath.empty() &&
+      args.options.resume != ResumeChoice::Ask) {
+    args.outcome = ArgsOutcome::UsageError;
+    args.message = "--replay cannot be given with --new or --resume";
+  }
+  return args;
 }
 
-std::string DesktopHelpText(const std::vector<std::filesystem::path>& places) {
+std::string DesktopHelpText(const std::vector<std::filesystem::path>& places,
+                            const std::filesystem::path& journals) {
   const CommandLine<DesktopOptions> line = DesktopCommandLine();
   std::string text = UsageLine("bourse", line) +
                      "\n"
@@ -47,7 +81,24 @@ std::string DesktopHelpText(const std::vector<std::filesystem::path>& places) {
       "\n"
       "Keys: F1 help, F2 reference, F3 companies, F4-F6 charts, F7 offers, F8 survey, F9 news,\n"
       "F10 end; Tab, arrows, PgUp, PgDn, Enter: orders; Esc closes; Alt+Enter or F11: "
-      "fullscreen.\n";
+      "fullscreen.\n"
+      "\n"
+      "Every game is journalled as it is played, in " +
+      (journals.empty() ? std::string("$XDG_STATE_HOME/bourse (else ~/.local/state/bourse)")
+                        : journals.string()) +
+      ",\n"
+      "readable by you alone: current.journal is the unfinished game. Closing the window,\n"
+      "a crash or a power cut loses at most the last key or click. At the next start the\n"
+      "game asks after the title whether to go on with it: Д (or L) goes on exactly where\n"
+      "you were, Н (or Y, Esc) starts a new game. Finished and abandoned games are kept in\n"
+      "games/ there, the last 50 (the oldest removed first); a journal that is damaged,\n"
+      "of a later format or of other data files is kept aside there under a name that\n"
+      "says so, and a new game starts.\n"
+      "\n"
+      "--replay FILE keys: Space pauses and goes on, + and - double and halve the speed,\n"
+      "Right steps to the next input while paused, Esc ends.\n"
+      "To report a bug, send the game's journal: bourse-headless --replay FILE plays it\n"
+      "again exactly, and takes shots and state dumps after it (bourse-headless --help).\n";
   return text;
 }
 

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/journalled_game.h"
 
 namespace app {
 
 struct DesktopOptions {
   std::string dataDir;  // --data's value, empty when not given
+  ResumeChoice resume = ResumeChoice::Ask;  // --new, --resume
+  std::string replayPath;                    // --replay
+  std::string dumpState;                     // --dump-state
 };
 
 using DesktopArgs = ParsedArgs<DesktopOptions>;
@@ -20,8 +24,10 @@ CommandLine<DesktopOptions> DesktopCommandLine();
 
 DesktopArgs ParseDesktopArgs(int argc, const char* const* argv);
 
-// `places` are the directories searched for the data, in order.
-std::string DesktopHelpText(const std::vector<std::filesystem::path>& places);
+// `places` are the directories searched for the data, in order; `journals`
+// where the journals live (empty: nowhere).
+std::string DesktopHelpText(const std::vector<std::filesystem::path>& places,
+                            const std::filesystem::path& journals);
 
 // The version and the licence, as GNU programs give them.
 std::string DesktopVersionText(const std::string& version);

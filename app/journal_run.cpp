@@ -25,7 +25,7 @@ host::StartFacts StartFactsFor(const RunOptions& run, bool askResume, const std:
 JournalCheck CheckJournal(const host::JournalRead& read, const host::StartFacts& here,
                           bool otherVersions) {
   switch (read.fault) {
-    case host::JournalFault::None:
+    case host::JournalFault::Sound:
       break;
     case host::JournalFault::Foreign:
       return {read.problem, "foreign"};

@@ -9,7 +9,9 @@
 
 #include "app/desktop_options.h"
 #include "app/game_data.h"
+#include "app/journalled_game.h"
 #include "app/run.h"
+#include "hosts/journal/journal_store.h"
 #include "hosts/sdl/sdl_host.h"
 #include "platform/host_api.h"
 #include "platform/standard_descriptors.h"
@@ -20,7 +22,10 @@ int main(int argc, char** argv) {
   const app::DesktopArgs args = app::ParseDesktopArgs(argc, argv);
   if (const std::optional<int> answer = app::AnswerWithoutRunning(
           "bourse", args.outcome, args.message,
-          [] { return app::DesktopHelpText(app::GameDataPlaces(true)); },
+          [] {
+            return app::DesktopHelpText(app::GameDataPlaces(true),
+                                        host::JournalDirectory().value_or(""));
+          },
           [] { return app::DesktopVersionText(BOURSE_VERSION); })) {
     return *answer;
   }
@@ -38,5 +43,12 @@ int main(int argc, char** argv) {
   }
   app::RunOptions options;
   options.dataDirectory = data.directory;
-  return app::Run(*host, options);
+  if (!args.options.replayPath.empty()) {
+    return app::WatchJournal(*host, host::SdlReplayView(*host), options, args.options.replayPath);
+  }
+  app::JournalledGame game;
+  game.choice = args.options.resume;
+  game.directory = host::JournalDirectory();
+  game.dumpState = args.options.dumpState;
+  return app::PlayJournalled(*host, options, game);
 }

@@ -47,8 +47,12 @@ std::optional<DocumentDump> DumpDocument() {
 }  // namespace
 
 std::string DumpState() {
+  return DumpStateAt(pc::TimeOfDayHundredths());
+}
+
+std::string DumpStateAt(uint32_t clock) {
   const shell::ScreenFlags& screen = shell::Screen();
-  return StateToJson(shell::Game(), pc::TimeOfDayHundredths(), DumpWindowStack(),
+  return StateToJson(shell::Game(), clock, DumpWindowStack(),
                      pc::CurrentWaitPoint(), DumpDocument(),
                      {screen.boardDirty, screen.quotesDirty, shell::BusyFlags()});
 }

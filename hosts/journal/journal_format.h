@@ -82,7 +82,7 @@ class JournalWriter {
 std::string FormatJournal(const Journal& journal, JournalWriter* writer = nullptr);
 
 enum class JournalFault : uint8_t {
-  None,
+  Sound,          // a journal that reads whole
   Foreign,        // not a journal at all
   FutureVersion,  // a later format than this program reads
   Damaged,        // a bad line with more after it, or bad start facts
@@ -90,7 +90,7 @@ enum class JournalFault : uint8_t {
 
 struct JournalRead {
   Journal journal;
-  JournalFault fault = JournalFault::None;
+  JournalFault fault = JournalFault::Sound;
   std::string problem;  // what is wrong, for one line naming the file
   // The last line was cut short or bad and is left out (a write that a
   // crash or a power cut broke off).

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace host {
 
@@ -16,8 +17,8 @@ class JournalSink {
   virtual void Append(std::string_view lines, bool restMayFollow) = 0;
 };
 
-// Keeps the lines in memory until it is given a place for them; from then on
-// it passes everything on.
+// Keeps the lines in memory until they have a place; from then on it passes
+// everything on.
 class BufferedSink final : public JournalSink {
  public:
   void Append(std::string_view lines, bool restMayFollow) override {
@@ -27,17 +28,20 @@ class BufferedSink final : public JournalSink {
       text_ += lines;
     }
   }
-  // Everything kept so far goes to `target`, then every line that follows.
-  void SendTo(JournalSink& target) {
-    target_ = &target;
-    if (!text_.empty()) target.Append(text_, true);
-    text_.clear();
-  }
-  const std::string& Kept() const { return text_; }
+  // The lines kept so far, no longer kept.
+  std::string Take() { return std::exchange(text_, {}); }
+  // Every line from now on goes to `target`.
+  void Forward(JournalSink& target) { target_ = &target; }
 
  private:
   std::string text_;
   JournalSink* target_ = nullptr;
+};
+
+// A game that is not kept.
+class DiscardSink final : public JournalSink {
+ public:
+  void Append(std::string_view, bool) override {}
 };
 
 }  // namespace host

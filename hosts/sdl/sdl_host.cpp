@@ -12,6 +12,7 @@
 
 #include "hosts/sdl/display_connection.h"
 #include "hosts/sdl/sanitizer_support.h"
+#include "hosts/journal/replay_view.h"
 #include "hosts/sdl/sdl_keys.h"
 #include "hosts/view/pacer.h"
 #include "hosts/view/screen_frame.h"
@@ -32,7 +33,34 @@ uint64_t MsUntil(uint64_t wakeUs, uint64_t nowUs) {
   return (wakeUs - nowUs + 999) / 1000;
 }
 
-class SdlHost : public pc::Host, private EventHost<SDL_Event> {
+// The keys of a replay shown in the window.
+ReplayKey ReplayKeyFor(SDL_Keycode sym) {
+  switch (sym) {
+    case SDLK_SPACE:
+    case SDLK_p:
+      return ReplayKey::Pause;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS:
+    case SDLK_UP:
+      return ReplayKey::Faster;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+    case SDLK_DOWN:
+      return ReplayKey::Slower;
+    case SDLK_RIGHT:
+    case SDLK_PERIOD:
+    case SDLK_RETURN:
+      return ReplayKey::Step;
+    case SDLK_ESCAPE:
+    case SDLK_q:
+      return ReplayKey::Stop;
+    default:
+      return ReplayKey::NoKey;
+  }
+}
+
+class SdlHost : public pc::Host, public ReplayView, private EventHost<SDL_Event> {
  public:
   explicit SdlHost(const SdlHostOptions& options) : options_(options) {
     // The stop signals are the program's (app::Run installs them), not SDL's.
@@ -60,6 +88,52 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
   }
 
   void TextModeRestored() override { CloseWindow(); }
+
+  uint64_t ReplayNowUs() override { return NowUs(); }
+
+  // The window's own events are taken here, the keys as the replay's; a
+  // changed picture is shown at most once a refresh, or before a longer wait.
+  ReplayKey ShowReplay(uint64_t untilUs) override {
+    for (;;) {
+      const uint64_t now = NowUs();
+      const pc::PointerView p = pc::ViewPointer();
+      const bool changed = replayRedraw_ || pc::FrameGeneration() != replayGeneration_ ||
+                           p.x != replayPointer_.x || p.y != replayPointer_.y ||
+                           p.shown != replayPointer_.shown;
+      if (changed && CanPresent() &&
+          (now >= replayPresentAt_ + frameIntervalUs_ || untilUs > now + frameIntervalUs_)) {
+        Present(p.shown, p.x, p.y);
+        replayGeneration_ = pc::FrameGeneration();
+        replayPointer_ = p;
+        replayRedraw_ = false;
+        replayPresentAt_ = now;
+      }
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT ||
+            (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+          return ReplayKey::Stop;
+        }
+        if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET) replayRedraw_ = true;
+        if (e.type != SDL_KEYDOWN) continue;
+        const SDL_Keycode sym = e.key.keysym.sym;
+        if (sym == SDLK_F11 || ((e.key.keysym.mod & KMOD_ALT) && sym == SDLK_RETURN)) {
+          if (!e.key.repeat) ToggleFullscreen();
+          replayRedraw_ = true;
+          continue;
+        }
+        if (const ReplayKey key = ReplayKeyFor(sym); key != ReplayKey::NoKey) return key;
+      }
+      if (pc::StopRequested()) pc::Halt(pc::StopExitCode());
+      if (NowUs() >= untilUs) return ReplayKey::NoKey;
+      WaitForEvents(replayRedraw_ || changed ? std::min(untilUs, NowUs() + frameIntervalUs_)
+                                             : untilUs);
+    }
+  }
+
+  void CaptionReplay(const std::string& text) override {
+    if (window_) SDL_SetWindowTitle(window_, text.c_str());
+  }
 
  private:
   // Microseconds of a steady clock: SDL's millisecond ticks are truncated,
@@ -135,7 +209,8 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
         mode.refresh_rate > 0) {
       hz = mode.refresh_rate;
     }
-    pacer_.SetFrameInterval(1000000 / hz);
+    frameIntervalUs_ = 1000000 / hz;
+    pacer_.SetFrameInterval(frameIntervalUs_);
     pixels_.resize(pc::SCREEN_WIDTH * pc::SCREEN_HEIGHT);
     displayFd_ = DisplayConnectionFd(window_);
     SDL_ShowCursor(SDL_DISABLE);  // over the window the program draws its own
@@ -331,6 +406,11 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
   std::vector<uint32_t> pixels_;
   bool textTaken_ = false;
   bool scrollLockKnown_ = false;
+  uint64_t frameIntervalUs_ = 1000000 / DEFAULT_REFRESH_HZ;
+  // What a replay shown in the window presented last.
+  uint64_t replayGeneration_ = 0, replayPresentAt_ = 0;
+  pc::PointerView replayPointer_;
+  bool replayRedraw_ = true;
   Pacer<SDL_Event> pacer_{*this};
 };
 
@@ -338,6 +418,10 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
 
 std::unique_ptr<pc::Host> MakeSdlHost(const SdlHostOptions& options) {
   return std::make_unique<SdlHost>(options);
+}
+
+ReplayView& SdlReplayView(pc::Host& sdlHost) {
+  return dynamic_cast<SdlHost&>(sdlHost);
 }
 
 }  // namespace host

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "hosts/journal/replay_view.h"
 #include "platform/host_api.h"
 
 namespace host {
@@ -17,5 +18,8 @@ struct SdlHostOptions {
 // host ends the program with Halt(0) when the window is closed, with
 // Halt(StopExitCode()) on a stop signal.
 std::unique_ptr<pc::Host> MakeSdlHost(const SdlHostOptions& options = {});
+
+// A host MakeSdlHost made, as the window a journal's replay is shown in.
+ReplayView& SdlReplayView(pc::Host& sdlHost);
 
 }  // namespace host

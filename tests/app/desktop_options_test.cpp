@@ -15,8 +15,10 @@ TEST(DesktopArgs, EachCommandLineGetsItsAnswer) {
     std::vector<const char*> args;
     app::ArgsOutcome outcome;
     std::string dataDir, message;
+    app::ResumeChoice resume = app::ResumeChoice::Ask;
   };
   using enum app::ArgsOutcome;
+  using app::ResumeChoice;
   const Case cases[] = {
       {{}, Run, "", ""},
       {{"--data", "d"}, Run, "d", ""},
@@ -30,6 +32,11 @@ TEST(DesktopArgs, EachCommandLineGetsItsAnswer) {
       {{"--help=x"}, UsageError, "", "unknown option --help=x"},  // a flag takes no value
       {{"-"}, UsageError, "", "unknown option -"},
       {{"stray"}, UsageError, "", "unexpected argument stray"},
+      {{"--new"}, Run, "", "", ResumeChoice::New},
+      {{"--resume", "--resume"}, Run, "", "", ResumeChoice::Resume},
+      {{"--new", "--resume"}, UsageError, "", "--new and --resume cannot both be given"},
+      {{"--replay", "j", "--new"}, UsageError, "", "--replay cannot be given with --new or --resume"},
+      {{"--replay="}, UsageError, "", "--replay needs a journal"},
   };
   for (const Case& c : cases) {
     std::vector<const char*> argv = c.args;
@@ -40,20 +47,27 @@ TEST(DesktopArgs, EachCommandLineGetsItsAnswer) {
     EXPECT_EQ(a.message, c.message) << shown;
     if (c.outcome == Run) {
       EXPECT_EQ(a.options.dataDir, c.dataDir) << shown;
+      EXPECT_EQ(a.options.resume, c.resume) << shown;
     }
   }
 }
 
 TEST(DesktopArgs, TheHelpListsTheTablesOptionsInColumns) {
-  const std::string help = app::DesktopHelpText({"/here", "/there"});
-  EXPECT_EQ(help.rfind("Usage: bourse [--data DIR]\n", 0), 0u) << help;
+  const std::string help = app::DesktopHelpText({"/here", "/there"}, "/state/bourse");
+  EXPECT_EQ(help.rfind("Usage: bourse [--data DIR] [--new] [--resume] [--replay FILE] "
+                       "[--dump-state FILE]\n",
+                       0),
+            0u)
+      << help;
   EXPECT_NE(help.find("Options:\n"
-                      "  --data DIR  play with the data files in DIR\n"
-                      "  --help      this text\n"
-                      "  --version   the program's version and licence\n\n"),
+                      "  --data DIR         play with the data files in DIR\n"),
+            std::string::npos)
+      << help;
+  EXPECT_NE(help.find("  --version          the program's version and licence\n\n"),
             std::string::npos)
       << help;
   EXPECT_NE(help.find("  /here\n  /there\n"), std::string::npos) << help;
+  EXPECT_NE(help.find("in /state/bourse,\n"), std::string::npos) << help;
 }
 
 }  // namespace

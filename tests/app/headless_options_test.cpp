@@ -34,6 +34,13 @@ TEST(HeadlessArgs, DefaultsAndEveryOption) {
   EXPECT_TRUE(a.options.noMouse);
   EXPECT_EQ(a.options.scriptPath, "-");
 
+  // A replay needs no script, and takes its heap, mouse and clock from the journal.
+  a = Parse({"--replay", "j.journal", "--record=k.journal"});
+  ASSERT_EQ(a.outcome, app::ArgsOutcome::Run) << a.message;
+  EXPECT_EQ(a.options.replayPath, "j.journal");
+  EXPECT_EQ(a.options.recordPath, "k.journal");
+  EXPECT_EQ(a.options.scriptPath, "");
+
   EXPECT_EQ(Parse({"--help"}).outcome, app::ArgsOutcome::Help);
   std::string help = app::HeadlessHelpText("/build/data");
   EXPECT_NE(help.find("has reached " + std::to_string(host::HEADLESS_SETTLE_WAIT_POINTS)),
@@ -44,7 +51,7 @@ TEST(HeadlessArgs, DefaultsAndEveryOption) {
 TEST(HeadlessArgs, TheHelpListsTheTablesOptionsInColumns) {
   const std::string help = app::HeadlessHelpText("/build/data");
   EXPECT_EQ(help.rfind("Usage: bourse-headless [--data DIR] [--clock HH:MM:SS.hh] [--heap BYTES] "
-                       "[--no-mouse] SCRIPT\n",
+                       "[--no-mouse] [--replay FILE] [--record FILE] SCRIPT\n",
                        0),
             0u)
       << help;
@@ -57,6 +64,9 @@ TEST(HeadlessArgs, TheHelpListsTheTablesOptionsInColumns) {
                       std::to_string(pc::DEFAULT_HEAP_BUDGET) +
                       ")\n"
                       "  --no-mouse          start without a mouse driver\n"
+                      "  --replay FILE       run the program from the journal FILE first, then "
+                      "from SCRIPT\n"
+                      "  --record FILE       write the run's journal to FILE\n"
                       "  --help              this text\n\n"),
             std::string::npos)
       << help;
@@ -73,6 +83,10 @@ TEST(HeadlessArgs, UsageErrors) {
       {"--heap", "12k", "a"},
       {"--data"},
       {"--verbose", "a"},
+      {"--record", "j.journal"},
+      {"--replay", "j.journal", "--heap", "300000"},
+      {"--replay", "j.journal", "--clock", "10:00:00.00"},
+      {"--replay", "j.journal", "--no-mouse", "a"},
   };
   for (const auto& args : bad) {
     app::HeadlessArgs a = Parse(args);
