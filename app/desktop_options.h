@@ -11,10 +11,10 @@
 namespace app {
 
 struct DesktopOptions {
-  std::string dataDir;  // --data's value, empty when not given
+  std::string dataDir;                      // --data's value, empty when not given
   ResumeChoice resume = ResumeChoice::Ask;  // --new, --resume
-  std::string replayPath;                    // --replay
-  std::string dumpState;                     // --dump-state
+  std::string replayPath;                   // --replay
+  std::string dumpState;                    // --dump-state
 };
 
 using DesktopArgs = ParsedArgs<DesktopOptions>;

@@ -62,8 +62,7 @@ class Session {
     return std::nullopt;
   }
 
-  void SetAside(const std::string& started, const std::string& problem,
-                const std::string& reason) {
+  void SetAside(const std::string& started, const std::string& problem, const std::string& reason) {
     const fs::path kept = store_.KeepCurrent(started, reason);
     Say(store_.CurrentPath().string() + ": " + problem + "; " +
         (kept.empty() ? store_.Problem() : "kept as " + kept.string()) + "; a new game starts");
@@ -209,8 +208,8 @@ int WatchJournal(pc::Host& live, host::ReplayView& view, RunOptions run, const f
   host::WatchEnd end(live, pace);
   const JournalRunResult result = RunJournal(read.journal, end, nullptr, &pace, run);
   if (!result.problem.empty() && !pace.Stopped()) {
-    std::fprintf(stderr, "%s: %s: the program leaves the journal: %s\n", name.c_str(),
-                 path.c_str(), result.problem.c_str());
+    std::fprintf(stderr, "%s: %s: the program leaves the journal: %s\n", name.c_str(), path.c_str(),
+                 result.problem.c_str());
     return pc::EXIT_FATAL;
   }
   return result.code;

@@ -2,6 +2,7 @@
 // app/game_data.h for where it looks). Where it finds no data it says so
 // before any window opens.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
   app::JournalledGame game;
   game.choice = args.options.resume;
   game.directory = host::JournalDirectory();
-  game.dumpState = args.options.dumpState;
+  // The program runs in its data directory.
+  if (!args.options.dumpState.empty()) {
+    game.dumpState = std::filesystem::absolute(args.options.dumpState).string();
+  }
   return app::PlayJournalled(*host, options, game);
 }

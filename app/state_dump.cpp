@@ -52,9 +52,8 @@ std::string DumpState() {
 
 std::string DumpStateAt(uint32_t clock) {
   const shell::ScreenFlags& screen = shell::Screen();
-  return StateToJson(shell::Game(), clock, DumpWindowStack(),
-                     pc::CurrentWaitPoint(), DumpDocument(),
-                     {screen.boardDirty, screen.quotesDirty, shell::BusyFlags()});
+  return StateToJson(shell::Game(), clock, DumpWindowStack(), pc::CurrentWaitPoint(),
+                     DumpDocument(), {screen.boardDirty, screen.quotesDirty, shell::BusyFlags()});
 }
 
 }  // namespace app

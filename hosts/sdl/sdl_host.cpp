@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "hosts/journal/replay_view.h"
 #include "hosts/sdl/display_connection.h"
 #include "hosts/sdl/sanitizer_support.h"
-#include "hosts/journal/replay_view.h"
 #include "hosts/sdl/sdl_keys.h"
 #include "hosts/view/pacer.h"
 #include "hosts/view/screen_frame.h"

@@ -35,7 +35,10 @@ TEST(DesktopArgs, EachCommandLineGetsItsAnswer) {
       {{"--new"}, Run, "", "", ResumeChoice::New},
       {{"--resume", "--resume"}, Run, "", "", ResumeChoice::Resume},
       {{"--new", "--resume"}, UsageError, "", "--new and --resume cannot both be given"},
-      {{"--replay", "j", "--new"}, UsageError, "", "--replay cannot be given with --new or --resume"},
+      {{"--replay", "j", "--new"},
+       UsageError,
+       "",
+       "--replay cannot be given with --new or --resume"},
       {{"--replay="}, UsageError, "", "--replay needs a journal"},
   };
   for (const Case& c : cases) {

@@ -53,6 +53,8 @@ pid_t Start(const Launch& run, const fs::path& out, const fs::path& err) {
     unsetenv("WAYLAND_DISPLAY");
     setenv("SDL_VIDEODRIVER", "x11", 1);  // and no display: no window can open
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Its journals in the test's scratch directory, not the tester's home.
+    setenv("XDG_STATE_HOME", (out.parent_path() / "state").c_str(), 1);
     for (const std::string& e : run.env) putenv(const_cast<char*>(e.c_str()));
     if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(126);
     std::vector<char*> argv = {const_cast<char*>(run.program.c_str())};
@@ -180,7 +182,7 @@ TEST(BourseStart, EndsBeforeAnyWindow) {
   const fs::path empty = scratch.Dir("empty");
   const fs::path run = scratch.Dir("run");
   const std::vector<Ending> endings = {
-      {"--help", {"--help"}, false, 0, "Usage: bourse [--data DIR]\n", ""},
+      {"--help", {"--help"}, false, 0, "Usage: bourse [--data DIR] [--new]", ""},
       {"--version", {"--version"}, false, 0, "bourse " BOURSE_VERSION "\n", ""},
       {"--data without game data",
        {"--data", "EMPTY"},

@@ -47,6 +47,9 @@ int IgnoreXError(Display*, XErrorEvent*) {
 XSession::XSession() {
   XSetErrorHandler(IgnoreXError);
   std::mt19937 pick(std::random_device{}());
+  stateHome_ = std::filesystem::temp_directory_path() /
+               ("bourse-e2e-state-" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(stateHome_);
   for (int attempt = 0; attempt < SERVER_ATTEMPTS && !display_; ++attempt) {
     const int number = FIRST_DISPLAY + static_cast<int>(pick() % DISPLAY_CHOICES);
     if (!StartServer(number)) continue;
@@ -102,17 +105,23 @@ XSession::~XSession() {
   }
   if (display_) XCloseDisplay(display_);
   StopServer();
+  std::error_code ec;
+  std::filesystem::remove_all(stateHome_, ec);
 }
 
-pid_t XSession::Launch(const std::filesystem::path& program,
-                       const std::filesystem::path& directory) {
+pid_t XSession::Launch(const std::filesystem::path& program, const std::filesystem::path& directory,
+                       const std::vector<std::string>& args) {
   program_ = fork();
   if (program_ == 0) {
     if (chdir(directory.c_str()) != 0) _exit(126);
     setenv("DISPLAY", name_.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    setenv("XDG_STATE_HOME", stateHome_.c_str(), 1);
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   return program_;

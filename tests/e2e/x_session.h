@@ -14,6 +14,7 @@ namespace e2e {
 
 struct Rgb {
   int r = 0, g = 0, b = 0;
+  bool operator==(const Rgb&) const = default;
 };
 
 // A grab of a window's contents.
@@ -33,8 +34,12 @@ class XSession {
   bool ok() const { return display_ != nullptr; }
   const std::string& displayName() const { return name_; }
 
-  // Starts `program` in `directory` on this display.
-  pid_t Launch(const std::filesystem::path& program, const std::filesystem::path& directory);
+  // Starts `program` in `directory` on this display, with `args`; its
+  // journals go to stateHome().
+  pid_t Launch(const std::filesystem::path& program, const std::filesystem::path& directory,
+               const std::vector<std::string>& args = {});
+  // XDG_STATE_HOME of the programs launched: one of this session's own.
+  const std::filesystem::path& stateHome() const { return stateHome_; }
   // The first mapped top-level window, waiting up to `seconds`; 0 if none.
   Window WaitForWindow(double seconds);
   WindowImage Grab(Window w);
@@ -56,6 +61,7 @@ class XSession {
   pid_t program_ = -1;
   std::string name_;
   Display* display_ = nullptr;
+  std::filesystem::path stateHome_;
 };
 
 }  // namespace e2e
