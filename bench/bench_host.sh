@@ -77,14 +77,21 @@ fi
 if [ -x "$build/bourse" ] && [ -d "$build/data" ]; then
   mkdir "$work/game"
   cp -r "$build/data/." "$work/game"
+  # Its journal in the scratch directory: what it writes while resting.
+  export XDG_STATE_HOME=$work/state
+  journal=$XDG_STATE_HOME/bourse/current.journal
   (cd "$work/game" && exec "$build/bourse") &
   game=$!
   sleep 2
-  echo "== bourse resting ${seconds} s in each state: its CPU time, its share of one core, DOSBox's"
+  echo "== bourse resting ${seconds} s in each state: its CPU time, its share of one core, DOSBox's,"
+  echo "   and what its journal grew by meanwhile"
   row() {
-    awk -v name="$1" -v b="$(measure "$game")" -v d="$dosbox_ns" -v s="$seconds" 'BEGIN {
+    local before
+    before=$(stat -c %s "$journal" 2>/dev/null || echo 0)
+    awk -v name="$1" -v b="$(measure "$game")" -v d="$dosbox_ns" -v s="$seconds" \
+      -v j=$(($(stat -c %s "$journal" 2>/dev/null || echo 0) - before)) 'BEGIN {
       ds = d > 0 ? sprintf("%.3f %%", d / 1e7 / s) : "-"
-      printf "   %-28s %8.3f ms %9.4f %%   DOSBox %s\n", name, b / 1e6, b / 1e7 / s, ds }'
+      printf "   %-28s %8.3f ms %9.4f %%   DOSBox %s   journal +%d B\n", name, b / 1e6, b / 1e7 / s, ds, j }'
   }
   key() {
     xdotool key "$@"
