@@ -18,6 +18,7 @@ std::set<std::string> ExpectedFiles(const fs::path& dataDir) {
       "share/applications/bourse.desktop",
       "share/man/man6/bourse.6.gz",
       "share/man/man6/bourse-headless.6.gz",
+      "share/doc/bourse/JOURNAL.md",
       "share/doc/bourse/README.md",
       "share/doc/bourse/copyright",
       "share/doc/bourse/changelog.gz",
