@@ -142,7 +142,7 @@ class Session {
     const fs::path path = file_->Path();
     file_.reset();
     if (!recorder.Played()) {
-      fs::remove(path);
+      store_.Remove(path);
     } else if (code == 0 && recorder.TextModeSeen() && path == store_.CurrentPath()) {
       store_.KeepCurrent(started);
     }

@@ -63,15 +63,40 @@ std::string Say(const fs::path& path, int error) {
   return path.string() + ": " + std::strerror(error);
 }
 
+void (*journalsSaved)() = nullptr;
+
+void Saved() {
+  if (journalsSaved) journalsSaved();
+}
+
 }  // namespace
+
+void SetJournalsSaved(void (*saved)()) {
+  journalsSaved = saved;
+}
 
 JournalFile::JournalFile(int fd, fs::path path, bool durable)
     : fd_(fd),
       path_(std::move(path)),
       durable_(durable),
-      lastSync_(std::chrono::steady_clock::now()) {}
+      lastSync_(std::chrono::steady_clock::now()) {
+#ifndef __EMSCRIPTEN__
+  if (durable_) syncer_ = std::thread(&JournalFile::Syncs, this);
+#endif
+}
 
 JournalFile::~JournalFile() {
+#ifndef __EMSCRIPTEN__
+  if (syncer_.joinable()) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    syncer_.join();
+  }
+#endif
+  if (durable_ && unsynced_ && !failed_) SyncNow();
   if (fd_ >= 0) close(fd_);
 }
 
@@ -81,8 +106,31 @@ void JournalFile::Fail(const char* what, int error) {
                what, path_.c_str(), std::strerror(error));
 }
 
+void JournalFile::SyncNow() {
+  if (fdatasync(fd_) != 0 && errno != EINVAL && errno != EROFS) {
+    syncError_ = errno;
+  } else {
+    Saved();
+  }
+}
+
+#ifndef __EMSCRIPTEN__
+void JournalFile::Syncs() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return syncWanted_ || stopping_; });
+    if (stopping_) return;
+    syncWanted_ = false;
+    lock.unlock();
+    SyncNow();
+    lock.lock();
+  }
+}
+#endif
+
 void JournalFile::Append(std::string_view lines, bool restMayFollow) {
   if (failed_) return;
+  if (const int error = syncError_.exchange(0)) return Fail("save", error);
   if (!lines.empty()) {
     if (!WriteAll(fd_, lines)) return Fail("write", errno ? errno : EIO);
     unsynced_ = true;
@@ -90,9 +138,17 @@ void JournalFile::Append(std::string_view lines, bool restMayFollow) {
   if (!durable_ || !unsynced_) return;
   const auto now = std::chrono::steady_clock::now();
   if (!restMayFollow && now - lastSync_ < JOURNAL_SYNC_INTERVAL) return;
-  if (fdatasync(fd_) != 0 && errno != EINVAL && errno != EROFS) return Fail("save", errno);
   unsynced_ = false;
   lastSync_ = now;
+#ifdef __EMSCRIPTEN__
+  SyncNow();
+#else
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    syncWanted_ = true;
+  }
+  wake_.notify_one();
+#endif
 }
 
 std::unique_ptr<JournalFile> CreateJournalFile(const fs::path& path, std::string_view text,
@@ -112,7 +168,10 @@ std::unique_ptr<JournalFile> CreateJournalFile(const fs::path& path, std::string
     unlink(temporary.c_str());
     return nullptr;
   }
-  if (durable) SyncDirectory(path.parent_path());
+  if (durable) {
+    SyncDirectory(path.parent_path());
+    Saved();
+  }
   return std::make_unique<JournalFile>(fd, path, durable);
 }
 
@@ -218,11 +277,13 @@ fs::path JournalStore::KeepCurrent(const std::string& started, std::string_view 
   SyncDirectory(dir_);
   SyncDirectory(GamesPath());
   RemoveOldest();
+  Saved();
   return kept;
 }
 
-void JournalStore::RemoveCurrent() {
-  unlink(CurrentPath().c_str());
+void JournalStore::Remove(const fs::path& journal) {
+  unlink(journal.c_str());
+  Saved();
 }
 
 std::unique_ptr<JournalFile> JournalStore::StartJournal(const std::string& started,

@@ -6,12 +6,18 @@
 //   games/*.journal    the last KEPT_GAMES games, named by when they started
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#ifndef __EMSCRIPTEN__
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#endif
 
 #include "hosts/journal/journal_sink.h"
 
@@ -22,22 +28,28 @@ inline constexpr int KEPT_GAMES = 50;
 // may rest, and at least this often while it plays on without resting.
 inline constexpr std::chrono::milliseconds JOURNAL_SYNC_INTERVAL{1000};
 
-// A journal file being written, line by line.
+// A journal file being written, line by line. Lines are written at once, so
+// that a crash or a kill loses none; the syncs to the disk run on a thread
+// of their own, so that a busy disk never holds the game up (the web page,
+// which has no threads, syncs at once).
 class JournalFile final : public JournalSink {
  public:
   // `durable`: synced to the disk as above; else only written.
   JournalFile(int fd, std::filesystem::path path, bool durable);
-  ~JournalFile() override;
+  ~JournalFile() override;  // syncs what is not synced yet
   JournalFile(const JournalFile&) = delete;
   JournalFile& operator=(const JournalFile&) = delete;
 
-  // A write that fails is said once on stderr, and the journal stops there.
+  // A write or a sync that fails is said once on stderr, and the journal
+  // stops there.
   void Append(std::string_view lines, bool restMayFollow) override;
   const std::filesystem::path& Path() const { return path_; }
   bool Failed() const { return failed_; }
 
  private:
   void Fail(const char* what, int error);
+  void SyncNow();
+  void Syncs();
 
   int fd_;
   std::filesystem::path path_;
@@ -45,7 +57,18 @@ class JournalFile final : public JournalSink {
   bool failed_ = false;
   bool unsynced_ = false;
   std::chrono::steady_clock::time_point lastSync_;
+  std::atomic<int> syncError_{0};
+#ifndef __EMSCRIPTEN__
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool syncWanted_ = false, stopping_ = false;
+  std::thread syncer_;
+#endif
 };
+
+// Called once something of the journals has been made to last (a file
+// synced, renamed or removed): the web page saves its storage then.
+void SetJournalsSaved(void (*saved)());
 
 // Creates (or replaces) `path` with `text`, for writing on. nullptr with
 // `problem` set when it cannot.
@@ -86,7 +109,8 @@ class JournalStore {
   // set aside ("damaged", ...); the oldest beyond KEPT_GAMES go. Returns its
   // new path (empty when it could not be moved: Problem()).
   std::filesystem::path KeepCurrent(const std::string& started, std::string_view reason = {});
-  void RemoveCurrent();
+  // A journal of the store's (the current one, or one kept) removed.
+  void Remove(const std::filesystem::path& journal);
   // A new current journal holding `text`, or, while another bourse holds
   // the current game, a new kept one.
   std::unique_ptr<JournalFile> StartJournal(const std::string& started, std::string_view text);
