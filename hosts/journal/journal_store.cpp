@@ -96,7 +96,7 @@ JournalFile::~JournalFile() {
     syncer_.join();
   }
 #endif
-  if (durable_ && unsynced_ && !failed_) SyncNow();
+  if (durable_ && unsynced_ && !failed_ && SyncNow()) Saved();
   if (fd_ >= 0) close(fd_);
 }
 
@@ -106,12 +106,10 @@ void JournalFile::Fail(const char* what, int error) {
                what, path_.c_str(), std::strerror(error));
 }
 
-void JournalFile::SyncNow() {
-  if (fdatasync(fd_) != 0 && errno != EINVAL && errno != EROFS) {
-    syncError_ = errno;
-  } else {
-    Saved();
-  }
+bool JournalFile::SyncNow() {
+  if (fdatasync(fd_) == 0 || errno == EINVAL || errno == EROFS) return true;
+  syncError_ = errno;
+  return false;
 }
 
 #ifndef __EMSCRIPTEN__
@@ -141,7 +139,7 @@ void JournalFile::Append(std::string_view lines, bool restMayFollow) {
   unsynced_ = false;
   lastSync_ = now;
 #ifdef __EMSCRIPTEN__
-  SyncNow();
+  if (SyncNow()) Saved();
 #else
   {
     std::lock_guard<std::mutex> lock(mutex_);

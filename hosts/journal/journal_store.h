@@ -48,7 +48,7 @@ class JournalFile final : public JournalSink {
 
  private:
   void Fail(const char* what, int error);
-  void SyncNow();
+  bool SyncNow();  // false: the error is kept for the next Append
   void Syncs();
 
   int fd_;
@@ -66,8 +66,9 @@ class JournalFile final : public JournalSink {
 #endif
 };
 
-// Called once something of the journals has been made to last (a file
-// synced, renamed or removed): the web page saves its storage then.
+// Called on the program's thread once something of the journals has been
+// made to last (a file synced where it syncs at once, made, renamed or
+// removed): the web page saves its storage then.
 void SetJournalsSaved(void (*saved)());
 
 // Creates (or replaces) `path` with `text`, for writing on. nullptr with
