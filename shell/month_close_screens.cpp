@@ -4,6 +4,7 @@
 #include "shell/hidden_pointer.h"
 #include "shell/offers_panel.h"
 #include "shell/shell_state.h"
+#include "shell/status_lines.h"
 #include "windows/window_activate.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
@@ -17,7 +18,8 @@ void BoardMonthCloseUi::AdvanceMonth(game::GameState&) {
 
 // Opens WIN_OFFERS over the board, unless it is already current, with this
 // close's table. It stays current but unlit; the main loop closes it later.
-void BoardMonthCloseUi::ShowOffers(game::GameState&) {
+void BoardMonthCloseUi::ShowOffers(game::GameState& g) {
+  PublishMonthStatus(g);
   {
     HiddenPointer hidden;
     if (win::CurrentWindow() != win::WIN_OFFERS) {
