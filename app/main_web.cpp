@@ -1,16 +1,23 @@
 // bourse on a web page: the data files are preloaded into the root of the
 // virtual file system, which is where the program runs and writes its
-// temporary files (all in memory).
+// temporary files (all in memory). A new game from the end screen runs the
+// program again in the same page, from power-on.
 #include <memory>
 
 #include "app/run_on_host.h"
 #include "hosts/web/web_host.h"
 #include "hosts/web/web_page.h"
 #include "platform/host_api.h"
+#include "platform/machine_reset.h"
+#include "shell/program_reset.h"
 
 int main() {
-  std::unique_ptr<pc::Host> host = host::MakeWebHost();
-  const int code = app::RunOnHost(*host);
-  host::ShowProgramEndOnPage(code);
-  return code;
+  for (;;) {
+    std::unique_ptr<pc::Host> host = host::MakeWebHost();
+    host::ShowProgramEndOnPage(app::RunOnHost(*host));
+    host.reset();
+    host::WaitForNewGameOnPage();
+    pc::ResetMachine();
+    shell::ResetProgram();
+  }
 }

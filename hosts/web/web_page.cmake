@@ -1,11 +1,15 @@
 # The page: the program linked for the browser with its data files
-# preloaded, and our own index.html, style and scripts beside it. Static
-# files only, in BOURSE_WEB_PAGE.
+# preloaded, then stamp_page.cmake writes the page's folder (static files
+# only, in BOURSE_WEB_PAGE) from it, our own page sources and the icons the
+# native build drew.
 set(BOURSE_WEB_NODE_PATH /usr/share/nodejs CACHE PATH
     "where Emscripten's JavaScript tools find their node modules (Debian's emscripten needs it)")
+find_program(BOURSE_GZIP gzip REQUIRED)
+find_program(BOURSE_BROTLI brotli)
 function(bourse_web_page target)
+  set(program_dir ${CMAKE_BINARY_DIR}/program)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME bourse SUFFIX .js
-                        RUNTIME_OUTPUT_DIRECTORY ${BOURSE_WEB_PAGE}
+                        RUNTIME_OUTPUT_DIRECTORY ${program_dir}
                         RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=${BOURSE_WEB_NODE_PATH}")
   # The wait points sleep in the browser's event loop (Asyncify), and the
   # program ends by an exception through them; JavaScript-based exceptions
@@ -21,13 +25,20 @@ function(bourse_web_page target)
   endforeach()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${data_files})
 
-  set(copies)
-  foreach(name index.html bourse.css host.js screen.js input.js)
-    set(source ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page/${name})
-    add_custom_command(OUTPUT ${BOURSE_WEB_PAGE}/${name}
-                       COMMAND ${CMAKE_COMMAND} -E copy ${source} ${BOURSE_WEB_PAGE}/${name}
-                       DEPENDS ${source} VERBATIM)
-    list(APPEND copies ${BOURSE_WEB_PAGE}/${name})
-  endforeach()
-  add_custom_target(${target}_page ALL DEPENDS ${copies})
+  set(sources ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page)
+  set(stamp ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/stamp_page.cmake)
+  file(GLOB page_sources CONFIGURE_DEPENDS ${sources}/*)
+  set(icons ${BOURSE_WEB_NATIVE_BUILD}/packaging/icons)
+  set(brotli)
+  if(BOURSE_BROTLI)
+    set(brotli -DBROTLI=${BOURSE_BROTLI})
+  endif()
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page.stamp
+                     COMMAND ${CMAKE_COMMAND} -DPAGE_SOURCES=${sources} -DPROGRAM=${program_dir}
+                             -DICONS=${icons} -DOUT=${BOURSE_WEB_PAGE} -DGZIP=${BOURSE_GZIP}
+                             ${brotli} -P ${stamp}
+                     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/page.stamp
+                     DEPENDS ${target} ${stamp} ${page_sources} ${icons}/256x256/apps/bourse.png
+                     COMMENT "Writing the page's folder" VERBATIM)
+  add_custom_target(${target}_page ALL DEPENDS ${CMAKE_BINARY_DIR}/page.stamp)
 endfunction()

@@ -1,0 +1,155 @@
+// Loading the program: its three files (BOURSE_FILES, written by the build
+// with their content-hashed names, sizes and SHA-256) fetched at once with
+// a progress bar, checked, then handed to Emscripten's module (the
+// WebAssembly compiled from our bytes, the data package from our buffer, the
+// script from a blob), so nothing is fetched twice. Every way it can fail
+// ends on one error screen that names what is wrong, with a button that
+// tries again; the service worker keeps the files for playing offline.
+"use strict";
+
+const FILE_ROLES = {
+  "bourse.js": "сценарий игры",
+  "bourse.wasm": "программа игры",
+  "bourse.data": "файлы данных игры",
+};
+const SERVICE_WORKER = "sw.js";
+
+const Loader = {
+  received: {},  // name -> bytes so far
+  failed: false,
+
+  kb(bytes) {
+    return Math.round(bytes / 1024).toLocaleString("ru-RU");
+  },
+
+  showProgress() {
+    const total = Object.values(BOURSE_FILES).reduce((s, f) => s + f.bytes, 0);
+    const got = Object.values(this.received).reduce((s, n) => s + n, 0);
+    const percent = total ? Math.min(100, Math.floor((100 * got) / total)) : 0;
+    const bar = document.getElementById("progress");
+    bar.firstElementChild.style.width = percent + "%";
+    bar.setAttribute("aria-valuenow", percent);
+    document.getElementById("loaded").textContent =
+        `Загрузка: ${this.kb(got)} из ${this.kb(total)} КБ (${percent} %)`;
+  },
+
+  // One clear Russian screen for every failure; the first one wins.
+  fail(what, lines = "") {
+    if (this.failed) return;
+    this.failed = true;
+    Bourse.running = false;
+    Bourse.showGraphics(false);
+    document.getElementById("loading").hidden = true;
+    document.getElementById("end").hidden = true;
+    document.getElementById("error-what").textContent = what;
+    document.getElementById("error-lines").textContent = lines;
+    document.getElementById("error").hidden = false;
+    document.getElementById("retry").focus();
+  },
+
+  // The program stopped for a reason of the browser's (an abort, a script
+  // error, no memory).
+  crashed(what) {
+    const text = String(what && what.message ? what.message : what);
+    if (/memory|Cannot enlarge|Out of bounds|RangeError/i.test(text)) {
+      this.fail("Браузеру не хватило памяти для игры. Закройте другие вкладки и попробуйте снова.", text);
+    } else {
+      this.fail("Внутренняя ошибка программы игры.", text);
+    }
+  },
+
+  // A file's bytes, counted as they come; rejects with a Russian reason.
+  async fetchFile(name) {
+    const file = BOURSE_FILES[name], role = FILE_ROLES[name];
+    let response;
+    try {
+      response = await fetch(file.url);
+    } catch (e) {
+      throw new Error(`Не удалось загрузить ${role} (${file.url}): нет связи с сервером.`);
+    }
+    if (!response.ok) {
+      const why = response.status === 404 ? "файл не найден на сервере" : "ошибка сервера";
+      throw new Error(`Не удалось загрузить ${role} (${file.url}): ${why}, код ${response.status}.`);
+    }
+    const bytes = new Uint8Array(file.bytes);
+    let at = 0;
+    const reader = response.body.getReader();
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      if (at + value.length > bytes.length) {
+        throw new Error(`Файл повреждён: ${role} (${file.url}) длиннее, чем должен быть.`);
+      }
+      bytes.set(value, at);
+      at += value.length;
+      this.received[name] = at;
+      this.showProgress();
+    }
+    if (at !== bytes.length) {
+      throw new Error(`Файл повреждён: ${role} (${file.url}) пришёл не целиком ` +
+                      `(${at} байт из ${bytes.length}).`);
+    }
+    // Where the browser computes digests (a secure context).
+    if (window.crypto && crypto.subtle) {
+      const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+      const hex = Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("");
+      if (hex !== file.sha256) {
+        throw new Error(`Файл повреждён: ${role} (${file.url}) не совпадает с этой версией игры.`);
+      }
+    }
+    return bytes;
+  },
+
+  async start() {
+    if (location.protocol === "file:") {
+      return this.fail("Страница открыта как файл с диска (file://), а так браузер не даёт ей " +
+                       "загрузить программу. Откройте игру через веб-сервер: ./web в папке " +
+                       "с исходниками, или любой статический хостинг.");
+    }
+    if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+      return this.fail("Этот браузер не умеет запускать WebAssembly, а игра написана на нём. " +
+                       "Откройте её в современном Chrome, Firefox, Safari или Edge.");
+    }
+    this.showProgress();
+    let js, wasm, data;
+    try {
+      [js, wasm, data] = await Promise.all(
+          ["bourse.js", "bourse.wasm", "bourse.data"].map((n) => this.fetchFile(n)));
+    } catch (e) {
+      return this.fail(e.message);
+    }
+    if (!WebAssembly.validate(wasm)) {
+      return this.fail(`Файл повреждён: ${FILE_ROLES["bourse.wasm"]} не читается как WebAssembly.`);
+    }
+    Module.locateFile = (path) => (BOURSE_FILES[path] ? BOURSE_FILES[path].url : path);
+    Module.getPreloadedPackage = () => data.buffer;
+    Module.instantiateWasm = (imports, done) => {
+      WebAssembly.instantiate(wasm, imports)
+          .then((r) => done(r.instance, r.module))
+          .catch((e) => this.crashed(e));
+      return {};
+    };
+    Bourse.started();
+    const script = document.createElement("script");
+    script.src = URL.createObjectURL(new Blob([js], { type: "text/javascript" }));
+    script.onerror = () => this.fail(`Не удалось запустить ${FILE_ROLES["bourse.js"]}.`);
+    document.body.appendChild(script);
+  },
+
+  // After the first picture, so that it does not compete with loading.
+  registerServiceWorker() {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register(SERVICE_WORKER).catch(() => {});
+  },
+};
+
+// An error of the page's own scripts or of the program's glue, while it
+// loads or runs.
+window.addEventListener("error", (e) => {
+  if (Bourse.running || !Bourse.stats.presents) Loader.crashed(e.error || e.message);
+});
+window.addEventListener("unhandledrejection", (e) => {
+  if (Bourse.running) Loader.crashed(e.reason);
+});
+document.getElementById("retry").addEventListener("click", () => location.reload());
+Loader.start();
