@@ -6,10 +6,14 @@
 # with the list of this build's files; each file also precompressed
 # (.gz, and .br where brotli is there) for a server that sends them as they
 # are.
-# cmake -DPAGE_SOURCES=DIR -DPROGRAM=DIR -DICONS=DIR -DOUT=DIR -DGZIP=PATH
-#       [-DBROTLI=PATH] -P stamp_page.cmake
+# The data files the program has not preloaded (all but TITLE_FILES) go
+# into bourse-more.data, one after another, with their names and sizes in
+# index.html.
+# cmake -DPAGE_SOURCES=DIR -DPROGRAM=DIR -DICONS=DIR -DDATA=DIR
+#       -DTITLE_FILES=NAME,NAME... -DOUT=DIR -DGZIP=PATH [-DBROTLI=PATH]
+#       -P stamp_page.cmake
 cmake_minimum_required(VERSION 3.20)
-foreach(var PAGE_SOURCES PROGRAM ICONS OUT GZIP)
+foreach(var PAGE_SOURCES PROGRAM ICONS DATA TITLE_FILES OUT GZIP)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "stamp_page.cmake: ${var} is not set")
   endif()
@@ -44,10 +48,40 @@ function(fill_placeholders var)
   set(${var} "${text}" PARENT_SCOPE)
 endfunction()
 
+# The rest of the data, in the order of the list in index.html.
+string(REPLACE "," ";" title_files "${TITLE_FILES}")
+file(GLOB data_paths LIST_DIRECTORIES false ${DATA}/*)
+list(SORT data_paths)
+set(more_paths)
+set(more_json)
+foreach(path ${data_paths})
+  get_filename_component(name ${path} NAME)
+  if(name IN_LIST title_files)
+    continue()
+  endif()
+  list(APPEND more_paths ${path})
+  file(SIZE ${path} bytes)
+  if(more_json)
+    string(APPEND more_json ", ")
+  endif()
+  string(APPEND more_json "[\"${name}\", ${bytes}]")
+endforeach()
+set(more ${OUT}/more.tmp)
+execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${more_paths} OUTPUT_FILE ${more}
+                RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "stamp_page.cmake: cannot write bourse-more.data")
+endif()
+set(PROGRAM_FILES bourse.js bourse.wasm bourse.data bourse-more.data)
+set(source_bourse.js ${PROGRAM}/bourse.js)
+set(source_bourse.wasm ${PROGRAM}/bourse.wasm)
+set(source_bourse.data ${PROGRAM}/bourse.data)
+set(source_bourse-more.data ${more})
+
 set(stamped)
 set(cached)
-foreach(name bourse.js bourse.wasm bourse.data)
-  stamp(${name} ${PROGRAM}/${name})
+foreach(name ${PROGRAM_FILES})
+  stamp(${name} ${source_${name}})
   list(APPEND stamped ${name})
   list(APPEND cached ${hashed})
 endforeach()
@@ -76,14 +110,19 @@ list(APPEND cached ${hashed})
 
 # The program's files as the loader checks them.
 set(files_json)
-foreach(name bourse.js bourse.wasm bourse.data)
-  file(SIZE ${PROGRAM}/${name} bytes)
+foreach(name ${PROGRAM_FILES})
+  file(SIZE ${source_${name}} bytes)
   if(files_json)
     string(APPEND files_json ",\n  ")
   endif()
   string(APPEND files_json
-         "\"${name}\": {\"url\": \"${url_${name}}\", \"bytes\": ${bytes}, \"sha256\": \"${sha_${name}}\"}")
+         "\"${name}\": {\"url\": \"${url_${name}}\", \"bytes\": ${bytes}, \"sha256\": \"${sha_${name}}\"")
+  if(name STREQUAL "bourse-more.data")
+    string(APPEND files_json ", \"files\": [${more_json}]")
+  endif()
+  string(APPEND files_json "}")
 endforeach()
+file(REMOVE ${more})
 
 file(READ ${PAGE_SOURCES}/index.html html)
 fill_placeholders(html)

@@ -7,6 +7,12 @@ set(BOURSE_WEB_NODE_PATH /usr/share/nodejs CACHE PATH
 find_program(BOURSE_GZIP gzip REQUIRED)
 find_program(BOURSE_BROTLI brotli)
 function(bourse_web_page target)
+  # The data files start-up reads before the title's key (and checks before
+  # the graphics start): preloaded, so the title shows as soon as they are
+  # in. The page fetches the rest after them (bourse-more.data) and holds
+  # the input until they are in too, so a slow network shows the title
+  # sooner.
+  set(title_data birdga.pic exch.pic message.txt ega!font.fnt)
   set(program_dir ${CMAKE_BINARY_DIR}/program)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME bourse SUFFIX .js
                         RUNTIME_OUTPUT_DIRECTORY ${program_dir}
@@ -16,14 +22,14 @@ function(bourse_web_page target)
   # are the kind that works with Asyncify.
   target_link_options(${target} PRIVATE -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
                       -sENVIRONMENT=web -sINITIAL_MEMORY=16MB -sALLOW_MEMORY_GROWTH=1)
-  # Every data file into the root of the virtual file system, where the
-  # program runs ("SHELL:" keeps CMake from merging the repeated option).
+  # The title's data files into the root of the virtual file system, where
+  # the program runs ("SHELL:" keeps CMake from merging the repeated option).
   file(GLOB data_files LIST_DIRECTORIES false CONFIGURE_DEPENDS ${BOURSE_DATA_DIR}/*)
-  foreach(file ${data_files})
-    get_filename_component(name ${file} NAME)
-    target_link_options(${target} PRIVATE "SHELL:--preload-file ${file}@/${name}")
+  foreach(name ${title_data})
+    target_link_options(${target} PRIVATE "SHELL:--preload-file ${BOURSE_DATA_DIR}/${name}@/${name}")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${BOURSE_DATA_DIR}/${name})
   endforeach()
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${data_files})
+  string(REPLACE ";" "," title_files "${title_data}")
 
   set(sources ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page)
   set(stamp ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/stamp_page.cmake)
@@ -35,10 +41,12 @@ function(bourse_web_page target)
   endif()
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page.stamp
                      COMMAND ${CMAKE_COMMAND} -DPAGE_SOURCES=${sources} -DPROGRAM=${program_dir}
-                             -DICONS=${icons} -DOUT=${BOURSE_WEB_PAGE} -DGZIP=${BOURSE_GZIP}
+                             -DICONS=${icons} -DDATA=${BOURSE_DATA_DIR}
+                             -DTITLE_FILES=${title_files} -DOUT=${BOURSE_WEB_PAGE} -DGZIP=${BOURSE_GZIP}
                              ${brotli} -P ${stamp}
                      COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/page.stamp
-                     DEPENDS ${target} ${stamp} ${page_sources} ${icons}/256x256/apps/bourse.png
+                     DEPENDS ${target} ${stamp} ${page_sources} ${data_files}
+                             ${icons}/256x256/apps/bourse.png
                      COMMENT "Writing the page's folder" VERBATIM)
   add_custom_target(${target}_page ALL DEPENDS ${CMAKE_BINARY_DIR}/page.stamp)
 endfunction()

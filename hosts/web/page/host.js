@@ -15,6 +15,7 @@ const Bourse = {
   queue: [],
   wake: null,      // ends the program's wait, while it waits for an event
   resting: false,  // asleep until the next event, nothing else to do
+  holding: true,   // input waits in the queue until the data files are all in
   running: false,  // from the program's start to its end
   exitCode: null,
   waitPoint: "",   // the loop the program waits in
@@ -32,7 +33,13 @@ const Bourse = {
     } else {
       this.queue.push(event);
     }
-    if (this.wake) this.wake();
+    if (this.wake && !this.holding) this.wake();
+  },
+
+  // The data files are all in: the input held meanwhile goes to the program.
+  release() {
+    this.holding = false;
+    if (this.wake && this.queue.length) this.wake();
   },
 
   // One key press: KeyboardEvent.code and .key as web_keys.cpp reads them.
@@ -42,7 +49,7 @@ const Bourse = {
 
   // The oldest event, or undefined; web_page.cpp copies it into its record.
   takeEvent() {
-    return this.queue.shift();
+    return this.holding ? undefined : this.queue.shift();
   },
 
   // Resolves after `ms` (negative: no time limit), or at the next event
@@ -58,7 +65,7 @@ const Bourse = {
         resolve();
       };
       if (wakeOnEvent) {
-        if (this.queue.length) return finish();
+        if (this.queue.length && !this.holding) return finish();
         this.wake = finish;
       }
       if (ms >= 0) timer = setTimeout(finish, ms);
@@ -129,6 +136,6 @@ document.getElementById("again").addEventListener("click", () => Bourse.startNew
 var Module = {
   print: (text) => Bourse.print(text),
   printErr: (text) => Bourse.print(text),
-  preRun: [() => Bourse.started()],
+  preRun: [],
   onAbort: (what) => Loader.crashed(what),
 };

@@ -1,8 +1,10 @@
-// Loading the program: its three files (BOURSE_FILES, written by the build
-// with their content-hashed names, sizes and SHA-256) fetched at once with
-// a progress bar, checked, then handed to Emscripten's module (the
-// WebAssembly compiled from our bytes, the data package from our buffer, the
-// script from a blob), so nothing is fetched twice. Every way it can fail
+// Loading the program: its files (BOURSE_FILES, written by the build with
+// their content-hashed names, sizes and SHA-256) fetched with a progress
+// bar and checked, then handed to Emscripten's module (the WebAssembly
+// compiled from our bytes, the title's data package from our buffer, the
+// script from a blob), so nothing is fetched twice. The rest of the data
+// files come after those three, while the title shows; the page holds the
+// input until they are in the program's file system. Every way it can fail
 // ends on one error screen that names what is wrong, with a button that
 // tries again; the service worker keeps the files for playing offline.
 "use strict";
@@ -10,8 +12,10 @@
 const FILE_ROLES = {
   "bourse.js": "сценарий игры",
   "bourse.wasm": "программа игры",
-  "bourse.data": "файлы данных игры",
+  "bourse.data": "картинки игры",
+  "bourse-more.data": "шрифты и тексты игры",
 };
+const FIRST_FILES = ["bourse.js", "bourse.wasm", "bourse.data"];
 const SERVICE_WORKER = "sw.js";
 
 const Loader = {
@@ -23,8 +27,8 @@ const Loader = {
   },
 
   showProgress() {
-    const total = Object.values(BOURSE_FILES).reduce((s, f) => s + f.bytes, 0);
-    const got = Object.values(this.received).reduce((s, n) => s + n, 0);
+    const total = FIRST_FILES.reduce((s, n) => s + BOURSE_FILES[n].bytes, 0);
+    const got = FIRST_FILES.reduce((s, n) => s + (this.received[n] || 0), 0);
     const percent = total ? Math.min(100, Math.floor((100 * got) / total)) : 0;
     const bar = document.getElementById("progress");
     bar.firstElementChild.style.width = percent + "%";
@@ -113,11 +117,14 @@ const Loader = {
     this.showProgress();
     let js, wasm, data;
     try {
-      [js, wasm, data] = await Promise.all(
-          ["bourse.js", "bourse.wasm", "bourse.data"].map((n) => this.fetchFile(n)));
+      [js, wasm, data] = await Promise.all(FIRST_FILES.map((n) => this.fetchFile(n)));
     } catch (e) {
       return this.fail(e.message);
     }
+    const more = this.fetchFile("bourse-more.data");
+    const runtime = new Promise((resolve) => Module.preRun.push(resolve));
+    Promise.all([more, runtime]).then(([bytes]) => this.writeMore(bytes))
+        .catch((e) => this.fail(e.message));
     if (!WebAssembly.validate(wasm)) {
       return this.fail(`Файл повреждён: ${FILE_ROLES["bourse.wasm"]} не читается как WebAssembly.`);
     }
@@ -136,8 +143,20 @@ const Loader = {
     document.body.appendChild(script);
   },
 
-  // After the first picture, so that it does not compete with loading.
-  registerServiceWorker() {
+  // bourse-more.data: its files one after another, as the build listed them.
+  writeMore(bytes) {
+    let at = 0;
+    for (const [name, size] of BOURSE_FILES["bourse-more.data"].files) {
+      FS.writeFile("/" + name, bytes.subarray(at, at + size));
+      at += size;
+    }
+    Bourse.release();
+  },
+
+  // After the first picture, so that they do not compete with loading: the
+  // manifest, the large icon and the service worker.
+  afterTitle() {
+    document.head.appendChild(document.getElementById("after-title").content.cloneNode(true));
     if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
     navigator.serviceWorker.register(SERVICE_WORKER).catch(() => {});
   },

@@ -157,7 +157,7 @@ Object.assign(Bourse, {
     this.stats.draws++;
     if (this.stats.firstDrawAt === null) {
       this.stats.firstDrawAt = performance.now();
-      Loader.registerServiceWorker();
+      Loader.afterTitle();
     }
   },
 
