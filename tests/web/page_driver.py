@@ -144,3 +144,49 @@ def read_canvas(d, which):
     rgb = bytearray(w * h * 3)
     rgb[0::3], rgb[1::3], rgb[2::3] = rgba[0::4], rgba[1::4], rgba[2::4]
     return w, h, bytes(rgb)
+
+
+def emulate(d, width, height, ratio=1, touch=False):
+    """The page's viewport exactly `width` x `height` CSS pixels at device
+    pixel ratio `ratio`; `touch`: a phone or tablet (touch events, a coarse
+    pointer, the mobile viewport)."""
+    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch,
+        "screenWidth": width, "screenHeight": height})
+    d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
+    d.execute_cdp_cmd("Emulation.setEmitTouchEventsForMouse", {"enabled": touch})
+
+
+def no_emulation(d):
+    d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+
+def tap(d, x, y):
+    """A touch tap at CSS pixel (x, y) of the page, through the DevTools protocol."""
+    point = {"x": x, "y": y}
+    d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+    d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def element_box(d, css):
+    """[left, top, right, bottom] of the first element matching `css`, CSS pixels."""
+    return d.execute_script("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                            "return [r.left, r.top, r.right, r.bottom]", css)
+
+
+def tap_element(d, css):
+    x1, y1, x2, y2 = element_box(d, css)
+    tap(d, (x1 + x2) / 2, (y1 + y2) / 2)
+
+
+# Bits of Input.dispatchKeyEvent's modifiers.
+ALT, CTRL, META, SHIFT = 1, 2, 4, 8
+
+
+def key_event(d, code, key, vk, modifiers=0):
+    """One key press and release through the DevTools protocol."""
+    for kind in ("keyDown", "keyUp"):
+        d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": kind, "code": code, "key": key,
+                                                     "windowsVirtualKeyCode": vk,
+                                                     "modifiers": modifiers})

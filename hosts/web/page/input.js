@@ -88,9 +88,9 @@ const Input = {
   pointerDown(e) {
     Bourse.canvas.focus();
     e.preventDefault();
-    if (e.pointerType === "touch") Bourse.touchSeen();
     if (e.button !== BUTTON_LEFT && e.button !== BUTTON_RIGHT) return;
     if (Bourse.waitPoint === TITLE_WAIT) {
+      if (e.pointerType === "touch") Bourse.touchSeen();
       this.pointer(EVENT_MOVE, -1, e);
       Bourse.pushKey("Space", " ", 0);
       return;
@@ -100,9 +100,12 @@ const Input = {
     this.pointer(EVENT_DOWN, e.button, e);
   },
 
+  // The touch keys come once the first touch is over: the picture then
+  // moves, and the touch's own positions were taken in the old place.
   pointerUp(e) {
     if (!this.buttonsHeld.delete(e.button)) return;
     this.pointer(EVENT_UP, e.button, e);
+    if (e.pointerType === "touch") Bourse.touchSeen();
   },
 
   // A cancelled touch or a lost capture lets go of every button.

@@ -69,11 +69,11 @@ const Loader = {
     try {
       response = await fetch(file.url);
     } catch (e) {
-      throw new Error(`Не удалось загрузить ${role} (${file.url}): нет связи с сервером.`);
+      throw new Error(`Не удалось загрузить файл ${file.url} (${role}): нет связи с сервером.`);
     }
     if (!response.ok) {
       const why = response.status === 404 ? "файл не найден на сервере" : "ошибка сервера";
-      throw new Error(`Не удалось загрузить ${role} (${file.url}): ${why}, код ${response.status}.`);
+      throw new Error(`Не удалось загрузить файл ${file.url} (${role}): ${why}, код ${response.status}.`);
     }
     const bytes = new Uint8Array(file.bytes);
     let at = 0;
@@ -82,7 +82,7 @@ const Loader = {
       const { done, value } = await reader.read();
       if (done) break;
       if (at + value.length > bytes.length) {
-        throw new Error(`Файл повреждён: ${role} (${file.url}) длиннее, чем должен быть.`);
+        throw new Error(`Файл ${file.url} (${role}) повреждён: он длиннее, чем должен быть.`);
       }
       bytes.set(value, at);
       at += value.length;
@@ -90,15 +90,15 @@ const Loader = {
       this.showProgress();
     }
     if (at !== bytes.length) {
-      throw new Error(`Файл повреждён: ${role} (${file.url}) пришёл не целиком ` +
-                      `(${at} байт из ${bytes.length}).`);
+      throw new Error(`Файл ${file.url} (${role}) повреждён: пришёл не целиком, ` +
+                      `${at} байт из ${bytes.length}.`);
     }
     // Where the browser computes digests (a secure context).
     if (window.crypto && crypto.subtle) {
       const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
       const hex = Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("");
       if (hex !== file.sha256) {
-        throw new Error(`Файл повреждён: ${role} (${file.url}) не совпадает с этой версией игры.`);
+        throw new Error(`Файл ${file.url} (${role}) повреждён: он не совпадает с этой версией игры.`);
       }
     }
     return bytes;
@@ -126,7 +126,7 @@ const Loader = {
     Promise.all([more, runtime]).then(([bytes]) => this.writeMore(bytes))
         .catch((e) => this.fail(e.message));
     if (!WebAssembly.validate(wasm)) {
-      return this.fail(`Файл повреждён: ${FILE_ROLES["bourse.wasm"]} не читается как WebAssembly.`);
+      return this.fail(`Файл ${BOURSE_FILES["bourse.wasm"].url} (${FILE_ROLES["bourse.wasm"]}) повреждён: это не WebAssembly.`);
     }
     Module.locateFile = (path) => (BOURSE_FILES[path] ? BOURSE_FILES[path].url : path);
     Module.getPreloadedPackage = () => data.buffer;
@@ -139,7 +139,7 @@ const Loader = {
     Bourse.started();
     const script = document.createElement("script");
     script.src = URL.createObjectURL(new Blob([js], { type: "text/javascript" }));
-    script.onerror = () => this.fail(`Не удалось запустить ${FILE_ROLES["bourse.js"]}.`);
+    script.onerror = () => this.fail(`Не удалось запустить файл ${BOURSE_FILES["bourse.js"].url} (${FILE_ROLES["bourse.js"]}).`);
     document.body.appendChild(script);
   },
 
