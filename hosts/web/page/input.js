@@ -117,6 +117,7 @@ const Input = {
   // One notch, whatever the wheel's unit, is one Up or Down; a wheel that
   // sends less than a notch at a time adds up.
   wheelTurned(e) {
+    if (e.ctrlKey) return;  // the browser's zoom
     e.preventDefault();
     if (!WHEEL_WAITS.has(Bourse.waitPoint) || !e.deltaY) return;
     const notch = WHEEL_NOTCH[e.deltaMode] || WHEEL_NOTCH[0];
