@@ -20,6 +20,7 @@
 #include "hosts/sdl/video_start.h"
 #include "hosts/sdl/window_settings.h"
 #include "hosts/view/pacer.h"
+#include "hosts/view/pacing.h"
 #include "hosts/view/screen_frame.h"
 #include "hosts/view/view_rect.h"
 #include "platform/host_api.h"
@@ -101,20 +102,30 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
     SDL_Quit();
   }
 
-  void AtWaitPoint(const pc::WaitPointInfo& at) override { pacer_.AtWaitPoint(at); }
-
-  // The real time of day; or, with BOURSE_CLOCK, that time at the first
-  // reading and on from there: the program's first reading seeds its random
-  // numbers, so every run is the same game, the one bourse-headless --clock
-  // plays.
-  uint32_t TimeOfDayHundredths() override {
-    if (!clockStart_) return pc::LocalTimeOfDayHundredths();
-    const uint64_t now = NowUs();
-    if (!clockFrom_) clockFrom_ = now;
-    return static_cast<uint32_t>((*clockStart_ + (now - *clockFrom_) / 10000) % DAY_HUNDREDTHS);
+  // With BOURSE_CLOCK the time of day is virtual, as bourse-headless's is:
+  // it moves only by the program's own Delays and by the loops that wait out
+  // their time (the wait for a second click), each then at its end. The
+  // program's readings seed its random numbers, so every run is the same
+  // game, the one bourse-headless --clock plays.
+  void AtWaitPoint(const pc::WaitPointInfo& at) override {
+    if (!clockStart_ || !at.timed) {
+      pacer_.AtWaitPoint(at);
+      return;
+    }
+    const uint64_t end = NowUs() + HundredthsUntil(at.deadline, TimeOfDayHundredths()) * 10000;
+    pacer_.AtWaitPoint(at);
+    if (NowUs() >= end) clockMs_ += HundredthsUntil(at.deadline, TimeOfDayHundredths()) * 10;
   }
 
-  void Delay(unsigned ms) override { pacer_.Delay(ms); }
+  uint32_t TimeOfDayHundredths() override {
+    if (!clockStart_) return pc::LocalTimeOfDayHundredths();
+    return static_cast<uint32_t>((*clockStart_ + clockMs_ / 10) % DAY_HUNDREDTHS);
+  }
+
+  void Delay(unsigned ms) override {
+    pacer_.Delay(ms);
+    clockMs_ += ms;
+  }
 
   void GraphicsStarted() override {
     if (!window_) OpenWindow();
@@ -419,7 +430,7 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
 
   SdlHostOptions options_;
   std::optional<uint32_t> clockStart_ = ClockStart();
-  std::optional<uint64_t> clockFrom_;
+  uint64_t clockMs_ = 0;  // how far the virtual clock has moved
   WindowSettings settings_;
   bool keepSettings_ = false;
   ScaleMode scale_ = ScaleMode::Sharp;

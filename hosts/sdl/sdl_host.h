@@ -40,8 +40,9 @@ struct SdlHostOptions {
 //
 // BOURSE_PRESENTER=framebuffer or renderer chooses how the picture reaches
 // the window (presenter.h); by default the window's own framebuffer, else
-// the renderer. BOURSE_CLOCK=HH:MM:SS.hh starts the time of day there at the
-// program's first reading, so that every run is the same game (for tests).
+// the renderer. BOURSE_CLOCK=HH:MM:SS.hh makes the time of day a virtual
+// clock from there, as bourse-headless's is, so that every run is the same
+// game (for tests and bug reports).
 std::unique_ptr<pc::Host> MakeSdlHost(const SdlHostOptions& options = {});
 
 }  // namespace host

@@ -31,9 +31,8 @@ bool Start(const std::string& driver) {
 // Why no display answered, in the user's terms.
 std::string NoDisplay(const std::string& tried) {
   const std::string x = Variable("DISPLAY"), wayland = Variable("WAYLAND_DISPLAY");
-  std::string why =
-      x.empty() ? "DISPLAY is not set" : "the display DISPLAY names (" + x + ") cannot be opened";
-  if (!wayland.empty()) why += ", nor the Wayland display " + wayland;
+  std::string why = x.empty() ? "DISPLAY is not set" : "the X display " + x + " cannot be opened";
+  if (!wayland.empty()) why += " and the Wayland display " + wayland + " cannot be opened";
   return "no display to open the window on: " + why + " (video drivers tried: " + tried + ")";
 }
 

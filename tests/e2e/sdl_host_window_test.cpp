@@ -1,6 +1,6 @@
 // The SDL host in a real window (on a private X server): the picture with
-// its colours in place, the pointer, typed keys as PC codes, and the close
-// button ending the program cleanly.
+// its colours in place, the pointer as the system's cursor, typed keys as PC
+// codes, and the close button ending the program cleanly.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "hosts/sdl/pointer_cursor.h"
+#include "hosts/view/view_rect.h"
 #include "tests/e2e/x_session.h"
 
 namespace e2e {
@@ -108,19 +110,21 @@ TEST(SdlHostWindow, PictureKeysPointerAndClose) {
     }
   }
 
-  // The pointer: moved into the middle, the arrow shows there.
+  // The pointer: moved into the middle, the cursor over the window is the
+  // program's arrow at the picture's scale, and the picture has no arrow.
   const std::string move = "DISPLAY=" + x.displayName() + " xdotool mousemove --window " +
                            std::to_string(w) + " " + std::to_string(v.X(320)) + " " +
                            std::to_string(v.Y(175));
   ASSERT_EQ(std::system(move.c_str()), 0);
+  const host::CursorImage arrow =
+      host::PointerCursorImage(host::LetterboxRect(image.width, image.height));
   auto arrowShown = [&] {
-    image = x.Grab(w);
-    View at(image);
-    return Same(image.at(at.X(322), at.Y(180)), {255, 255, 255}) &&  // fill
-           Same(image.at(at.X(320), at.Y(186)), {0, 0, 0}) &&        // outline
-           Same(image.at(at.X(340), at.Y(180)), BARS[4]);            // beside it, the bar
+    const CursorImage c = x.Cursor();
+    return c.width == arrow.width && c.height == arrow.height && c.pixels == arrow.pixels;
   };
   EXPECT_TRUE(Eventually(arrowShown)) << "no arrow at the pointer";
+  image = x.Grab(w);
+  EXPECT_TRUE(Same(image.at(v.X(322), v.Y(180)), BARS[4]));
 
   // Keys: a character, an extended key, Shift+Tab, a Cyrillic letter (д, A4h).
   ASSERT_TRUE(x.Key(w, "a"));

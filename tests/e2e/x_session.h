@@ -16,6 +16,22 @@ struct Rgb {
   int r = 0, g = 0, b = 0;
 };
 
+// The cursor the X server shows where the pointer is: ARGB pixels.
+struct CursorImage {
+  int width = 0, height = 0, xhot = 0, yhot = 0;
+  std::vector<uint32_t> pixels;
+  // Some pixel of it can be seen.
+  bool visible() const;
+};
+
+// What a launched program gets besides the display and the session's
+// settings directory.
+struct LaunchOptions {
+  std::vector<std::string> args = {};
+  std::vector<std::string> env = {};  // "NAME=value"
+  std::filesystem::path err = {};     // its standard error, when given
+};
+
 // A grab of a window's contents.
 struct WindowImage {
   int width = 0, height = 0;
@@ -33,8 +49,11 @@ class XSession {
   bool ok() const { return display_ != nullptr; }
   const std::string& displayName() const { return name_; }
 
-  // Starts `program` in `directory` on this display.
-  pid_t Launch(const std::filesystem::path& program, const std::filesystem::path& directory);
+  // Starts `program` in `directory` on this display, with XDG_CONFIG_HOME
+  // the session's own (configHome()).
+  pid_t Launch(const std::filesystem::path& program, const std::filesystem::path& directory,
+               const LaunchOptions& options = {});
+  const std::filesystem::path& configHome() const { return config_; }
   // The first mapped top-level window, waiting up to `seconds`; 0 if none.
   Window WaitForWindow(double seconds);
   WindowImage Grab(Window w);
@@ -43,6 +62,12 @@ class XSession {
   // Puts the pointer on (x, y) of w, then runs xdotool's `actions` there
   // ("mousedown 1 sleep 0.005 mouseup 1").
   bool Pointer(Window w, int x, int y, const std::string& actions);
+  // The pointer onto (x, y) of w.
+  bool MovePointer(Window w, int x, int y);
+  CursorImage Cursor();
+  // The window's size and its title (_NET_WM_NAME, UTF-8).
+  bool Size(Window w, int& width, int& height);
+  std::string Title(Window w);
   // Asks the window to close, as a window manager's close button does.
   void RequestClose(Window w);
   // Waits up to `seconds` for the launched program; its exit code, or -1.
@@ -55,6 +80,7 @@ class XSession {
   pid_t server_ = -1;
   pid_t program_ = -1;
   std::string name_;
+  std::filesystem::path config_;
   Display* display_ = nullptr;
 };
 
