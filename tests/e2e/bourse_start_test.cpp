@@ -29,13 +29,6 @@ using e2e::Scratch;
 
 const fs::path BUILT_PROGRAM = fs::path(BOURSE_BINARY_DIR) / "bourse";
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // What a run's environment has besides the test's own: the variables set
 // ("NAME=value") and, in every run, no BOURSE_DATA unless set here.
 struct Launch {

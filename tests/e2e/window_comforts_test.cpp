@@ -24,23 +24,6 @@ namespace fs = std::filesystem;
 
 const fs::path GAME = fs::path(BOURSE_BINARY_DIR) / "bourse";
 
-template <typename F>
-bool Within(double seconds, F done) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
-}
-
-std::string Text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 bool IsTheArrowFor(const CursorImage& shown, const host::ViewRect& view) {
   const host::CursorImage arrow = host::PointerCursorImage(view);
   return shown.width == arrow.width && shown.height == arrow.height && shown.xhot == 0 &&
@@ -112,7 +95,7 @@ TEST(WindowComforts, TheWindowsSizeIsRememberedAndADamagedFileLeftAlone) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   x.RequestClose(w);
   ASSERT_EQ(x.WaitForExit(20), 0);
-  EXPECT_NE(Text(settings).find("\nsize = 900x600\n"), std::string::npos) << Text(settings);
+  EXPECT_NE(ReadText(settings).find("\nsize = 900x600\n"), std::string::npos) << ReadText(settings);
 
   x.Launch(GAME, data);
   w = x.WaitForWindow(20);
@@ -130,9 +113,9 @@ TEST(WindowComforts, TheWindowsSizeIsRememberedAndADamagedFileLeftAlone) {
   EXPECT_EQ(sizeOf(w), first);
   x.RequestClose(w);
   ASSERT_EQ(x.WaitForExit(20), 0);
-  EXPECT_EQ(Text(err), "bourse: ignoring the settings file " + settings.string() +
-                           ": line 2: size is not WxH (it is left as it is)\n");
-  EXPECT_EQ(Text(settings), damaged);
+  EXPECT_EQ(ReadText(err), "bourse: ignoring the settings file " + settings.string() +
+                               ": line 2: size is not WxH (it is left as it is)\n");
+  EXPECT_EQ(ReadText(settings), damaged);
 }
 
 }  // namespace
