@@ -58,7 +58,7 @@ TEST(WindowComforts, TheCursorIsTheProgramsPointerShownWhereItIsShown) {
   // Dragging the company list by its title bar: the program hides its
   // pointer while it draws the moving outline, and shows it after.
   ASSERT_TRUE(x.Key(w, "F3"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  x.Settled(w);
   int wx, wy;
   at(440, 108, wx, wy);
   ASSERT_TRUE(x.Pointer(w, wx, wy, "mousedown 1 sleep 0.1"));
@@ -113,8 +113,12 @@ TEST(WindowComforts, TheWindowsSizeIsRememberedAndADamagedFileLeftAlone) {
   EXPECT_EQ(sizeOf(w), first);
   x.RequestClose(w);
   ASSERT_EQ(x.WaitForExit(20), 0);
-  EXPECT_EQ(ReadText(err), "bourse: ignoring the settings file " + settings.string() +
-                               ": line 2: size is not WxH (it is left as it is)\n");
+  // One line of ours (a sanitizer build may add its report after it).
+  const std::string said = ReadText(err);
+  EXPECT_EQ(said.substr(0, said.find('\n') + 1),
+            "bourse: ignoring the settings file " + settings.string() +
+                ": line 2: size is not WxH (it is left as it is)\n");
+  EXPECT_EQ(said.find("bourse:", 1), std::string::npos) << said;
   EXPECT_EQ(ReadText(settings), damaged);
 }
 

@@ -6,9 +6,7 @@
 // The pointer is the system's cursor there, outside the grab.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "hosts/view/frame_scaler.h"
@@ -103,29 +101,17 @@ TEST_P(WindowPicture, IsTheHeadlessShotScaledAsTheWindowScalesIt) {
     const Point q = at(p);
     return x.Pointer(w, q.x, q.y, then);
   };
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  x.Settled(w);
   ASSERT_TRUE(x.Key(w, "space"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  x.Settled(w);
   for (const char* k : KEYS) ASSERT_TRUE(x.Key(w, k));
+  x.Settled(w);  // the list is open: the drag starts on its title bar
   for (const Point& p : MOVES) ASSERT_TRUE(pointer(p, "sleep 0.05"));
   ASSERT_TRUE(pointer(DRAG[0], "mousedown 1 sleep 0.2"));
   for (size_t i = 1; i < std::size(DRAG); ++i) ASSERT_TRUE(pointer(DRAG[i], "sleep 0.1"));
   ASSERT_TRUE(pointer(DRAG[std::size(DRAG) - 1], "mouseup 1 sleep 0.1"));
   ASSERT_TRUE(pointer(REST, "sleep 0.1"));
-
-  // Once the picture holds still, it is the shot's.
-  WindowImage image = x.Grab(w), before;
-  for (int i = 0; i < 50; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    before = image;
-    image = x.Grab(w);
-    if (image.pixels.size() == before.pixels.size() &&
-        std::equal(
-            image.pixels.begin(), image.pixels.end(), before.pixels.begin(),
-            [](const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; })) {
-      break;
-    }
-  }
+  const WindowImage image = x.Settled(w);
   ASSERT_EQ(image.width, run.w);
   ASSERT_EQ(image.height, run.h);
   int worst = 0, off = 0;

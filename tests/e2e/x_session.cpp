@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -176,6 +177,24 @@ WindowImage XSession::Grab(Window w) {
     }
   }
   XDestroyImage(x);
+  return image;
+}
+
+WindowImage XSession::Settled(Window w, double seconds) {
+  auto same = [](const WindowImage& a, const WindowImage& b) {
+    return a.width == b.width && a.height == b.height &&
+           std::equal(
+               a.pixels.begin(), a.pixels.end(), b.pixels.begin(),
+               [](const Rgb& p, const Rgb& q) { return p.r == q.r && p.g == q.g && p.b == q.b; });
+  };
+  const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+  WindowImage image = Grab(w);
+  while (Clock::now() < end) {
+    Sleep(200);
+    WindowImage next = Grab(w);
+    if (same(image, next)) break;
+    image = std::move(next);
+  }
   return image;
 }
 

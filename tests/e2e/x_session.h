@@ -70,6 +70,9 @@ class XSession {
   // The first mapped top-level window, waiting up to `seconds`; 0 if none.
   Window WaitForWindow(double seconds);
   WindowImage Grab(Window w);
+  // The grab once the picture holds still (two grabs 200 ms apart agree),
+  // waiting up to `seconds`.
+  WindowImage Settled(Window w, double seconds = 10);
   // Gives w the keyboard focus and types one key through xdotool.
   bool Key(Window w, const std::string& keyName);
   // Puts the pointer on (x, y) of w, then runs xdotool's `actions` there
