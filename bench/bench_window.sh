@@ -2,8 +2,8 @@
 # What the real game costs in its real window, for each of the SDL host's
 # presenters in one run, on a private Xvfb display: CPU per key press that
 # changes a cell, per pointer move, per line a document scrolls (its whole
-# text area moves), at rest, and
-# the process's RSS and threads. Run by hand (it needs xdotool):
+# text area is drawn again, as for a page), at rest, and the process's RSS
+# and threads. Run by hand (it needs xdotool):
 #   bench/bench_window.sh BUILD_DIR [COUNT] [WxH]
 # COUNT is the number of each kind of update (default 200), WxH the window
 # (default 1280x960).
@@ -55,13 +55,13 @@ moves() {
 }
 # Down in the reference, the longest document, once its invisible cursor
 # has reached the last row: each press moves the whole text up a line.
-pages() {
+scrolls() {
   local list=()
   for ((i = 0; i < count; i++)); do list+=(Down); done
   xdotool key --delay 60 "${list[@]}"
 }
 
-printf '%-12s %9s %9s %9s %9s %8s %8s\n' presenter "key ms" "move ms" "page ms" "rest ms/s" \
+printf '%-12s %9s %9s %9s %9s %8s %8s\n' presenter "key ms" "move ms" "scroll ms" "rest ms/s" \
   "RSS MB" threads
 for presenter in ${PRESENTERS:-framebuffer renderer}; do
   printf 'size = %s\nscale = sharp\n' "$size" >"$XDG_CONFIG_HOME/bourse/window.conf"
@@ -80,7 +80,7 @@ for presenter in ${PRESENTERS:-framebuffer renderer}; do
   sleep 1
   xdotool key --delay 60 Down Down Down Down Down Down Down Down Down Down Down Down
   sleep 1
-  page=$(per_update pages)
+  scroll=$(per_update scrolls)
   xdotool key Escape
   sleep 1
   a=$(cpu_ns "$game")
@@ -88,7 +88,7 @@ for presenter in ${PRESENTERS:-framebuffer renderer}; do
   rest=$(awk -v a="$a" -v b="$(cpu_ns "$game")" 'BEGIN { printf "%.3f", (b - a) / 1e6 / 5 }')
   rss=$(awk -v k="$(status "$game" VmRSS)" 'BEGIN { printf "%.1f", k / 1024 }')
   threads=$(status "$game" Threads)
-  printf '%-12s %9s %9s %9s %9s %8s %8s\n' "$presenter" "$key" "$move" "$page" "$rest" "$rss" \
+  printf '%-12s %9s %9s %9s %9s %8s %8s\n' "$presenter" "$key" "$move" "$scroll" "$rest" "$rss" \
     "$threads"
   kill "$game"
   wait "$game" 2>/dev/null || true
