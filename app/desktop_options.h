@@ -2,8 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "hosts/view/view_rect.h"
 
 namespace app {
 
@@ -14,6 +17,10 @@ enum class DesktopArgsOutcome { Run, Help, Version, UsageError };
 struct DesktopArgs {
   DesktopArgsOutcome outcome = DesktopArgsOutcome::Run;
   std::string dataDir;  // --data's value, empty when not given
+  // The window, for this run: --scale sharp|integer, --fullscreen, --window WxH.
+  std::optional<host::ScaleMode> scale;
+  bool fullscreen = false;
+  std::optional<host::WindowSize> windowSize;
   std::string message;  // what is wrong, for UsageError
 };
 

@@ -42,9 +42,14 @@ int main(int argc, char** argv) {
                  std::strerror(errno));
     return pc::EXIT_FATAL;
   }
+  host::SdlHostOptions options;
+  options.scale = args.scale;
+  options.fullscreen = args.fullscreen;
+  options.windowSize = args.windowSize;
+  options.settingsFile = host::DefaultSettingsFile();
   std::unique_ptr<pc::Host> host;
   try {
-    host = host::MakeSdlHost();
+    host = host::MakeSdlHost(options);
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "bourse: %s\n", e.what());
     return pc::EXIT_FATAL;
