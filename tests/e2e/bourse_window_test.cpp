@@ -238,15 +238,6 @@ class CompanyList : public ::testing::Test {
   }
 
   WindowImage Grab() { return image_ = x_.Grab(window_); }
-  template <typename F>
-  static bool Within(double seconds, F done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-  }
   // Clicks of 5 ms, 60 ms from one press to the next, on Texaco's row.
   bool ClickTexaco(int clicks) {
     std::string actions;
