@@ -88,6 +88,10 @@ void InputPass() {
   win::InputState& in = win::Input();
   pc::HiddenPointer hidden(pc::POINTER_SHOWN);  // shown again for the next poll
   Game().timeNow = static_cast<int32_t>(pc::TimeOfDayHundredths());
+  // The tick turns the year on the first pass without input after the
+  // December close; where every pass since has had input (a button held,
+  // keys typed ahead) it turns here, before anything reads the month.
+  TurnYearIfDue();
   game::MarketStep(Game(), GameMarket());
 
   // A press kept from a wait for a second click is this pass's, whatever
