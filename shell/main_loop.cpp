@@ -132,11 +132,11 @@ void InputPass() {
 }
 
 // Input that came after the pass's first poll dismisses the offers window of
-// a month close; a key is used up by it, a held button goes on as input.
-// Input arrives only at the wait point at the top of a pass, where the first
-// poll sees it, so this finds none.
+// a month close; a key is used up by it, a press goes on as input. Input
+// arrives only at the wait point at the top of a pass, where the first poll
+// sees it, so this finds none.
 void DismissOffers() {
-  if (!win::InputWaiting()) return;
+  if (!win::NoteInput()) return;
   win::CloseCurrentWindow();
   if (pc::KeyPressed()) pc::ReadWholeKey();
 }

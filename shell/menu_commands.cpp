@@ -123,7 +123,7 @@ bool OnStack(win::WindowId w) {
 }
 
 // The last close's table until the next click or key; the key is used up,
-// a press goes on to the main loop. The month close's own offers window is
+// a press goes on to the main loop, a quick one too. The month close's own offers window is
 // used as it is: a second one on the same slot would lose the screen saved
 // under the first.
 void OffersCommand(const MenuCommand& c) {
@@ -141,7 +141,7 @@ void OffersCommand(const MenuCommand& c) {
   do {
     pc::WaitPoint(WAIT_OFFERS);
     ClockTick();
-  } while (!win::InputWaiting());
+  } while (!win::NoteInput());
   if (pc::KeyPressed()) pc::ReadWholeKey();
   win::CloseCurrentWindow();
 }
