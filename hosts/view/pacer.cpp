@@ -154,7 +154,7 @@ bool PacerBase::Changed() {
   const bool pointer = PointerToPresent();
   const pc::PointerView p = pc::ViewPointer();
   return redraw_ || pc::FrameGeneration() != presentedGeneration_ || pointer != presentedPointer_ ||
-         (pointer && (p.x != presentedX_ || p.y != presentedY_));
+         (pointer && pointerInPicture_ && (p.x != presentedX_ || p.y != presentedY_));
 }
 
 // When the next present is due: a changed frame once per frame interval, a

@@ -236,15 +236,6 @@ class Board : public ::testing::Test {
   }
 
   WindowImage Grab() { return image_ = x_.Grab(window_); }
-  template <typename F>
-  static bool Within(double seconds, F done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-  }
   // xdotool's pointer `actions` at screen pixel (x, y).
   bool PointerAt(int x, int y, const std::string& actions) {
     const Letterbox box(Grab());
@@ -283,6 +274,13 @@ TEST_F(CompanyList, OneClickOnAnotherCompanyMovesTheCursorOnly) {
   std::this_thread::sleep_for(std::chrono::milliseconds(1000));
   EXPECT_EQ(CursorRow(Grab()), 6);
   EXPECT_FALSE(ShowsTexacoChart(image_));
+}
+
+// The wheel, as the program's own Down: one notch, one row.
+TEST_F(CompanyList, TwoWheelNotchesDownMoveTheCursorTwoRows) {
+  const Letterbox box(Grab());
+  ASSERT_TRUE(x_.Pointer(window_, box.X(400), box.Y(150), "click 5 sleep 0.1 click 5"));
+  EXPECT_TRUE(Within(10, [&] { return CursorRow(Grab()) == 3; })) << "row " << CursorRow(image_);
 }
 
 TEST_F(CompanyList, AQuickDoubleClickOnAnotherCompanyOpensItsChart) {

@@ -277,4 +277,21 @@ TEST(Pacer, EventsWaitBehindAButtonChangeUntilTheProgramLooks) {
   }
 }
 
+// A pointer move is a frame to present only where the pointer is drawn into
+// the picture; a host with a hardware cursor presents only its visibility.
+TEST(Pacer, APointerMoveIsAFrameOnlyWhereThePictureHoldsThePointer) {
+  for (const bool inPicture : {true, false}) {
+    SCOPED_TRACE(inPicture ? "drawn into the picture" : "a hardware cursor");
+    Rig r;
+    r.pacer.SetPointerInPicture(inPicture);
+    r.Send(FakeEvent::Move, T0, 200, 100);
+    for (int i = 0; i < 3; ++i) r.Pass(false, 100);  // the move, the pass after it, a rest
+    EXPECT_EQ(r.host.presents.size(), inPicture ? 1u : 0u);
+    pc::MouseHideCursor();
+    r.Pass(false, 100);
+    ASSERT_FALSE(r.host.presents.empty());
+    EXPECT_FALSE(r.host.presents.back().pointerShown) << "the hide is shown either way";
+  }
+}
+
 }  // namespace
