@@ -109,7 +109,8 @@ void MoveWindow(WindowId w, int minX, int minY, int maxX, int maxY) {
       for (const MoveKey& k : MOVE_KEYS) {
         if (k.code == in.keyCode) dx = k.dx, dy = k.dy;
       }
-      if (std::ranges::find(MOVE_DONE_KEYS, in.keyCode) != MOVE_DONE_KEYS.end()) {
+      if (std::find(MOVE_DONE_KEYS.begin(), MOVE_DONE_KEYS.end(), in.keyCode) !=
+          MOVE_DONE_KEYS.end()) {
         done = true;
         mouseMode = true;
         buttonDown = false;
