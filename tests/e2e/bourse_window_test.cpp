@@ -1,8 +1,9 @@
 // The real game in a desktop window (on a private X server): past the title
 // with a key, the exchange board scaled into the window, closed by the
 // window's close request, from the build and as installed; and with every
-// kind of window open over a temporary file, closed or hung up; and clicks
-// on the company list as a touchpad makes them.
+// kind of window open over a temporary file, closed or hung up; clicks on
+// the company list as a touchpad makes them, a quick right tap on a link,
+// and keyboard moves each started by one press of Scroll Lock or F12.
 #include <gtest/gtest.h>
 #include <signal.h>
 
