@@ -81,8 +81,8 @@ std::string DesktopHelpText(const std::vector<std::filesystem::path>& places) {
       "\"scale = sharp\" or \"scale = integer\"; the options win for the one game.\n"
       "\n"
       "Keys: F1 help, F2 reference, F3 companies, F4-F6 charts, F7 offers, F8 survey, F9 news,\n"
-      "F10 end; Tab, arrows, PgUp, PgDn, Enter: orders; Esc closes; Alt+Enter or F11: "
-      "fullscreen.\n";
+      "F10 end; Tab, arrows, PgUp, PgDn, Enter: orders; Esc closes; Scroll Lock (or F12) +\n"
+      "arrows move a window, Enter or Esc drops it; Alt+Enter or F11: fullscreen.\n";
   return text;
 }
 

@@ -308,13 +308,6 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
     switch (e.event) {
       case SDL_WINDOWEVENT_CLOSE:
         pc::Halt(0);
-      case SDL_WINDOWEVENT_FOCUS_GAINED:
-        if (!scrollLockKnown_) {
-          scrollLockKnown_ = true;
-          if (SDL_GetModState() & KMOD_SCROLL)
-            pc::SetKbdFlags(pc::GetKbdFlags() | pc::KBD_SCROLL_LOCK);
-        }
-        break;
       case SDL_WINDOWEVENT_MOVED:
         if (window_) NoteWindowed();
         break;
@@ -399,13 +392,10 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
       if (!k.repeat) ToggleFullscreen();
       return;
     }
-    if (sym == SDLK_SCROLLLOCK) {
-      scrollLockKnown_ = true;
-      // The lock's own state, not a toggle: after the program has cleared
-      // the flag (a keyboard move ends so) the light and the flag agree
-      // again at the next press.
-      uint8_t flags = pc::GetKbdFlags() & ~pc::KBD_SCROLL_LOCK;
-      pc::SetKbdFlags(mod & KMOD_SCROLL ? flags | pc::KBD_SCROLL_LOCK : flags);
+    if (IsScrollLockKey(sym)) {
+      // A toggle, as the BIOS makes it; never the key's light, which stays
+      // on when the program clears the flag at the end of a move.
+      if (!k.repeat) pc::SetKbdFlags(pc::GetKbdFlags() ^ pc::KBD_SCROLL_LOCK);
       return;
     }
     uint8_t shiftKeys = ShiftKeysFor(mod);
@@ -462,7 +452,6 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
   bool placeKnown_ = false;
   bool textTaken_ = false;
   std::string_view waitPoint_;
-  bool scrollLockKnown_ = false;
   Pacer<SDL_Event> pacer_{*this};
 };
 

@@ -81,10 +81,10 @@ class PacerBase {
   // Every event whose turn has come; true when any reached the program.
   virtual bool TakeEvents() = 0;
   virtual bool HoldsEvents() const = 0;
-  // A left-button change the program has not looked at yet: the events
-  // behind it wait.
+  // A button change the program has not looked at yet: the events behind it
+  // wait.
   bool ButtonUnseen();
-  // After an event reached the program: notes a change of the left button
+  // After an event reached the program: notes a change of either button
   // from `before`.
   void Delivered(const pc::PointerView& before);
 

@@ -111,7 +111,7 @@ TEST_F(SdlHost, OneKeyPressGivesOneEntry) {
   EXPECT_EQ(Read(), (std::vector<int>{0, 59, 'a', 0x84, 13, ' ', 3, 0, 45, 0, 72, '8'}));
 }
 
-TEST_F(SdlHost, ModifiersGoWithTheEntryAndScrollLockFollowsItsLock) {
+TEST_F(SdlHost, ModifiersGoWithTheEntryAndScrollLockToggles) {
   Key(SDLK_TAB, KMOD_LSHIFT);
   Key(SDLK_TAB, KMOD_RSHIFT);
   Key(SDLK_F2, KMOD_LALT);
@@ -138,14 +138,31 @@ TEST_F(SdlHost, ModifiersGoWithTheEntryAndScrollLockFollowsItsLock) {
   EXPECT_FALSE(pc::KeyPressed());
   EXPECT_EQ(pc::GetKbdFlags() & pc::KBD_SCROLL_LOCK, 0);
 
-  // The program clears the flag while the lock is on; the press that puts
-  // the lock out leaves the flag clear instead of setting it.
-  Key(SDLK_SCROLLLOCK, KMOD_SCROLL);
-  Pump();
-  pc::SetKbdFlags(pc::GetKbdFlags() & ~pc::KBD_SCROLL_LOCK);
-  Key(SDLK_SCROLLLOCK);
-  Pump();
-  EXPECT_EQ(pc::GetKbdFlags() & pc::KBD_SCROLL_LOCK, 0);
+  // Every press toggles the flag, whatever the light: after the program has
+  // cleared it (a keyboard move ends so), the press that puts the light out
+  // sets it again. F12 is the same key; a held key's repeats are not presses.
+  const struct {
+    SDL_Keycode sym;
+    uint16_t mod;
+  } presses[] = {{SDLK_SCROLLLOCK, KMOD_SCROLL}, {SDLK_F12, KMOD_NONE}};
+  for (const auto& p : presses) {
+    SCOPED_TRACE(p.sym);
+    pc::SetKbdFlags(pc::GetKbdFlags() & ~pc::KBD_SCROLL_LOCK);
+    Key(p.sym, KMOD_NONE);
+    Pump();
+    EXPECT_FALSE(pc::KeyPressed());
+    EXPECT_EQ(pc::GetKbdFlags() & pc::KBD_SCROLL_LOCK, pc::KBD_SCROLL_LOCK);
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.keysym.sym = p.sym;
+    repeat.key.repeat = 1;
+    SDL_PushEvent(&repeat);
+    Pump();
+    EXPECT_EQ(pc::GetKbdFlags() & pc::KBD_SCROLL_LOCK, pc::KBD_SCROLL_LOCK);
+    Key(p.sym, p.mod);
+    Pump();
+    EXPECT_EQ(pc::GetKbdFlags() & pc::KBD_SCROLL_LOCK, 0);
+  }
 }
 
 TEST_F(SdlHost, PointerAndButtonsMapThroughTheLetterbox) {
