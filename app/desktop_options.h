@@ -2,16 +2,22 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/journalled_game.h"
+#include "hosts/view/view_rect.h"
 
 namespace app {
 
 struct DesktopOptions {
-  std::string dataDir;                      // --data's value, empty when not given
+  std::string dataDir;  // --data's value, empty when not given
+  // The window, for this run: --scale sharp|integer, --fullscreen, --window WxH.
+  std::optional<host::ScaleMode> scale;
+  bool fullscreen = false;
+  std::optional<host::WindowSize> windowSize;
   ResumeChoice resume = ResumeChoice::Ask;  // --new, --resume
   std::string replayPath;                   // --replay
   std::string dumpState;                    // --dump-state

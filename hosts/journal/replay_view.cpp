@@ -20,7 +20,7 @@ uint32_t Since(uint32_t from, uint32_t to) {
 WatchPace::WatchPace(ReplayView& view, std::string name) : view_(view), name_(std::move(name)) {}
 
 void WatchPace::Caption() {
-  std::string text = "bourse: replay of " + name_;
+  std::string text = "replay of " + name_;
   if (speed_ > 1) text += ", x" + std::to_string(speed_);
   if (paused_) text += ", paused (Space goes on, Right steps)";
   view_.CaptionReplay(text);
@@ -102,7 +102,7 @@ void WatchPace::Delay(unsigned ms) {
 }
 
 void WatchPace::Ended() {
-  view_.CaptionReplay("bourse: replay of " + name_ + ", at its end (Esc closes)");
+  view_.CaptionReplay("replay of " + name_ + ", at its end (Esc closes)");
   for (;;) {
     if (view_.ShowReplay(REPLAY_NO_LIMIT_US) == ReplayKey::Stop) Stop();
   }

@@ -57,16 +57,27 @@ TEST(DesktopArgs, EachCommandLineGetsItsAnswer) {
 
 TEST(DesktopArgs, TheHelpListsTheTablesOptionsInColumns) {
   const std::string help = app::DesktopHelpText({"/here", "/there"}, "/state/bourse");
-  EXPECT_EQ(help.rfind("Usage: bourse [--data DIR] [--new] [--resume] [--replay FILE] "
-                       "[--dump-state FILE]\n",
+  EXPECT_EQ(help.rfind("Usage: bourse [--data DIR] [--scale sharp|integer] [--fullscreen] "
+                       "[--window WxH] [--new] [--resume] [--replay FILE] [--dump-state FILE]\n",
                        0),
             0u)
       << help;
   EXPECT_NE(help.find("Options:\n"
-                      "  --data DIR         play with the data files in DIR\n"),
-            std::string::npos)
-      << help;
-  EXPECT_NE(help.find("  --version          the program's version and licence\n\n"),
+                      "  --data DIR             play with the data files in DIR\n"
+                      "  --scale sharp|integer  sharp (the default): 4:3 at any size, by whole\n"
+                      "                         factors and one smooth step; integer: every pixel\n"
+                      "                         the same whole number of screen pixels\n"
+                      "  --fullscreen           start fullscreen\n"
+                      "  --window WxH           start with a window of W x H pixels\n"
+                      "  --new                  start a new game, keeping the unfinished one with "
+                      "the others\n"
+                      "  --resume               go on with the unfinished game without asking\n"
+                      "  --replay FILE          show the journal FILE as it was played, writing "
+                      "nothing\n"
+                      "  --dump-state FILE      when the game ends, write its state to FILE as "
+                      "JSON\n"
+                      "  --help                 this text\n"
+                      "  --version              the program's version and licence\n\n"),
             std::string::npos)
       << help;
   EXPECT_NE(help.find("  /here\n  /there\n"), std::string::npos) << help;

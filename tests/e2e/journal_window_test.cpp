@@ -71,7 +71,7 @@ class JournalWindow : public ::testing::Test {
 
   // The game started anew in its copy of the data, `args` given.
   void Start(const std::vector<std::string>& args = {}) {
-    program_ = x_.Launch(fs::path(BOURSE_BINARY_DIR) / "bourse", data_, args);
+    program_ = x_.Launch(fs::path(BOURSE_BINARY_DIR) / "bourse", data_, {.args = args});
     window_ = x_.WaitForWindow(20);
     ASSERT_NE(window_, 0u) << "no window appeared";
   }
