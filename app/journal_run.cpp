@@ -52,7 +52,7 @@ JournalRunResult RunJournal(const host::Journal& journal, pc::Host& after,
                             RunOptions run) {
   host::JournalPlayer player(journal.records, after, recorder, pace);
   shell::StartOptions start;
-  start.askResume = journal.start.askedResume;
+  start.askResume = [asked = journal.start.askedResume] { return asked; };
   // A journal goes on only after a no: after a yes the old game went on.
   start.resumeAnswered = [&player](bool yes) {
     if (yes) player.Diverge("the journal answers yes to the resume question");

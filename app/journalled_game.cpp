@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "app/journal_run.h"
-#include "app/state_dump.h"
 #include "hosts/journal/journal_store.h"
 #include "shell/main_loop.h"
 
@@ -16,30 +15,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The state as bourse-headless's `state` writes it, with the clock the
-// program read last.
-void DumpAtExit(const std::string& path, uint32_t clock) {
-  std::ofstream out(path, std::ios::binary);
-  out << DumpStateAt(clock);
-  if (!out) std::fprintf(stderr, "bourse: cannot write the state to %s\n", path.c_str());
-}
-
 class Session {
  public:
   Session(pc::Host& live, RunOptions run, const JournalledGame& game, host::JournalStore& store)
       : live_(live), run_(std::move(run)), game_(game), store_(store) {}
 
   int Play() {
-    std::optional<host::Journal> old = Unfinished();
-    if (old && game_.choice == ResumeChoice::New) {
-      store_.KeepCurrent(old->start.started);
-      old.reset();
-    }
-    if (old && game_.choice == ResumeChoice::Resume) return Resume(std::move(*old));
-    if (!old && game_.choice == ResumeChoice::Resume && !store_.Locked()) {
-      Say("there is no unfinished game to resume; a new game starts");
-    }
-    return NewGame(std::move(old));
+    if (!game_.adopt.empty()) Adopt(game_.adopt);
+    if (game_.choice != ResumeChoice::Resume) return NewGame(true);
+    AwaitData();
+    if (std::optional<host::Journal> old = Unfinished()) return Resume(std::move(*old));
+    if (!store_.Locked()) Say("there is no unfinished game to resume; a new game starts");
+    return NewGame(false);
   }
 
  private:
@@ -72,29 +59,41 @@ class Session {
     return StartFactsFor(run_, askResume, host::LocalDateTime());
   }
 
-  // A new game from power-on; with `old`, after asking whether to resume it.
-  int NewGame(std::optional<host::Journal> old) {
-    const bool ask = old.has_value();
-    const host::StartFacts facts = Facts(ask);
-    host::JournalWriter writer;
-    const std::string header = writer.Header(facts);
-    host::BufferedSink untilAnswered;
-    if (!ask) Open(facts.started, header);
-    host::JournalRecorder recorder(live_, ask ? untilAnswered : Sink(), writer);
+  // A new game from power-on. After the title's key the unfinished game,
+  // when `offer` and it is sound, is offered; until the answer the new
+  // game's journal stays in memory.
+  int NewGame(bool offer) {
+    host::BufferedSink untilOpen;
+    host::JournalRecorder recorder(live_, untilOpen, host::JournalWriter());
+    recorder.HoldUntilBegun();
     recorder.SetOpening(OPENING_WAIT_POINTS);
+    std::optional<host::Journal> old;
+    host::StartFacts facts;
     bool resume = false;
+    auto open = [&] {
+      Open(facts.started, untilOpen.Take());
+      untilOpen.Forward(Sink());
+    };
     shell::StartOptions start;
-    start.askResume = ask;
-    // A no keeps the old game with the finished ones; the new game's
-    // journal, kept in memory so far, becomes the current one.
-    start.resumeAnswered = [&](bool yes) {
-      if (yes) {
-        resume = true;
-        return;
+    start.askResume = [&] {
+      AwaitData();
+      if (offer) old = Unfinished();
+      if (old && game_.choice == ResumeChoice::New) {
+        store_.KeepCurrent(old->start.started);
+        old.reset();
       }
+      facts = Facts(old.has_value());
+      recorder.Begin(facts);
+      if (!old) open();
+      return old.has_value();
+    };
+    // A no keeps the old game with the finished ones, and the new game's
+    // journal becomes the current one.
+    start.resumeAnswered = [&](bool yes) {
+      resume = yes;
+      if (yes) return;
       store_.KeepCurrent(old->start.started);
-      Open(facts.started, header + untilAnswered.Take());
-      untilAnswered.Forward(Sink());
+      open();
     };
     RunOptions run = run_;
     run.program = [start] { shell::RunProgram(start); };
@@ -105,6 +104,21 @@ class Session {
       return Resume(std::move(*old));
     }
     return Ended(code, recorder, facts.started);
+  }
+
+  void AwaitData() {
+    if (game_.awaitData) game_.awaitData();
+  }
+
+  // `journal` becomes the current one; the current one goes to the others.
+  void Adopt(const fs::path& journal) {
+    std::error_code ec;
+    if (fs::exists(store_.CurrentPath(), ec)) {
+      const std::optional<std::string> text = store_.ReadCurrent();
+      store_.KeepCurrent(text ? host::ReadJournal(*text).journal.start.started : "");
+    }
+    fs::rename(journal, store_.CurrentPath(), ec);
+    if (ec) Say("cannot take " + journal.string() + ": " + ec.message());
   }
 
   // The old game replayed from power-on without a picture, then on live
@@ -122,7 +136,7 @@ class Session {
     file_.reset();
     SetAside(old.start.started, "it could not be resumed: " + result.problem, "diverged");
     ResetForAnotherRun();
-    return NewGame(std::nullopt);
+    return NewGame(false);
   }
 
   // The journal's file from now on, holding `text` (the game is not kept
@@ -137,7 +151,7 @@ class Session {
   // A finished game goes to the kept ones; one with no play in it (only the
   // title) is not kept; any other stays to be resumed.
   int Ended(int code, const host::JournalRecorder& recorder, const std::string& started) {
-    if (!game_.dumpState.empty()) DumpAtExit(game_.dumpState, recorder.LastClock());
+    if (game_.ended) game_.ended(recorder.LastClock());
     if (!file_) return code;
     const fs::path path = file_->Path();
     file_.reset();
@@ -187,7 +201,7 @@ int PlayJournalled(pc::Host& live, RunOptions run, const JournalledGame& game) {
   }
   std::fprintf(stderr, "%s: %s; the game is not kept\n", name.c_str(), problem.c_str());
   const int code = Run(live, run);
-  if (!game.dumpState.empty()) DumpAtExit(game.dumpState, 0);
+  if (game.ended) game.ended(0);
   return code;
 }
 

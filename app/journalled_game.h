@@ -3,7 +3,9 @@
 // is offered after the title the next time, resumed on a yes (JOURNAL.md).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,8 +20,14 @@ struct JournalledGame {
   ResumeChoice choice = ResumeChoice::Ask;
   // Where the journals live; nullopt: nowhere, the game is not kept.
   std::optional<std::filesystem::path> directory;
-  // Where the game's state goes as JSON when it ends, if anywhere.
-  std::string dumpState;
+  // A journal to make the current game before anything else (the web
+  // page's, dropped onto it); the unfinished game goes to the kept ones.
+  std::filesystem::path adopt;
+  // Called before what needs every data file (their identity, a replay):
+  // the web page waits there for the files it loads while the title shows.
+  std::function<void()> awaitData;
+  // Told, when the game ends, the time of day the program read last.
+  std::function<void(uint32_t clock)> ended;
 };
 
 // Plays on `live`: the unfinished game resumed (asked after the title, or

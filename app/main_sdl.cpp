@@ -3,6 +3,7 @@
 // before any window opens.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include "app/game_data.h"
 #include "app/journalled_game.h"
 #include "app/run.h"
+#include "app/state_dump.h"
 #include "hosts/journal/journal_store.h"
 #include "hosts/sdl/sdl_host.h"
 #include "platform/host_api.h"
@@ -55,9 +57,13 @@ int main(int argc, char** argv) {
   app::JournalledGame game;
   game.choice = args.options.resume;
   game.directory = host::JournalDirectory();
-  // The program runs in its data directory.
+  // Named where it was started: the program runs in its data directory.
   if (!args.options.dumpState.empty()) {
-    game.dumpState = std::filesystem::absolute(args.options.dumpState).string();
+    game.ended = [path = std::filesystem::absolute(args.options.dumpState)](uint32_t clock) {
+      std::ofstream out(path, std::ios::binary);
+      out << app::DumpStateAt(clock);
+      if (!out) std::fprintf(stderr, "bourse: cannot write the state to %s\n", path.c_str());
+    };
   }
   return app::PlayJournalled(*host, options, game);
 }

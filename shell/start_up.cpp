@@ -88,7 +88,7 @@ void StartUp(const StartOptions& options) {
   ShowTitle();
 
   pc::ReadWholeKey(WAIT_TITLE);
-  if (options.askResume) {
+  if (options.askResume && options.askResume()) {
     const bool yes = AskResume();
     if (options.resumeAnswered) options.resumeAnswered(yes);
     if (yes) pc::Halt(0);

@@ -11,10 +11,12 @@ inline constexpr char EXCHANGE_PICTURE[] = "exch.pic";
 
 // What the front door tells start-up.
 struct StartOptions {
-  // Ask after the title whether to go on with the unfinished game kept (a
-  // journal's), and tell `resumeAnswered` the answer. A yes ends this run
-  // (Halt(0)) once told: the front door then resumes that game.
-  bool askResume = false;
+  // Asked after the title's key whether to ask next whether to go on with an
+  // unfinished game kept (a journal's): the front door decides then, when
+  // every data file is in (the web page loads some while the title shows).
+  // On true the question is put and `resumeAnswered` told the answer; a yes
+  // ends this run (Halt(0)) once told, and the front door resumes that game.
+  std::function<bool()> askResume;
   std::function<void(bool yes)> resumeAnswered;
 };
 

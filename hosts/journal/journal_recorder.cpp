@@ -30,7 +30,7 @@ void JournalRecorder::Reached(const pc::WaitPointInfo& at) {
   const bool mayRest = pc::KeyBufferEmpty() && !at.pictureChanged && !tookInput_;
   if ((mayRest && !calls_.empty()) || calls_.size() >= JOURNAL_ITEMS_PER_LINE) {
     Write(at.name, false, mayRest);
-  } else if (mayRest && unsettled_) {
+  } else if (mayRest && unsettled_ && begun_) {
     sink_.Append("", true);
     unsettled_ = false;
   }
@@ -58,13 +58,27 @@ void JournalRecorder::Write(const char* waitPoint, bool withInputs, bool restMay
     r.inputs.assign(inputs_.begin() + static_cast<std::ptrdiff_t>(next),
                     inputs_.begin() + static_cast<std::ptrdiff_t>(next + take));
     next += take;
-    lines += writer_.Record(r);
+    if (begun_) {
+      lines += writer_.Record(r);
+    } else {
+      held_.push_back(r);
+    }
     r.gap = 0;
     r.calls.clear();
   } while (next < count);
   passed_ = 0;
+  if (!begun_) return;
   sink_.Append(lines, restMayFollow);
   unsettled_ = !restMayFollow;
+}
+
+void JournalRecorder::Begin(const StartFacts& start) {
+  std::string text = writer_.Header(start);
+  for (const JournalRecord& r : held_) text += writer_.Record(r);
+  held_.clear();
+  begun_ = true;
+  sink_.Append(text, true);
+  unsettled_ = false;
 }
 
 uint32_t JournalRecorder::TimeOfDayHundredths() {

@@ -34,6 +34,12 @@ class JournalRecorder final : public pc::Host, private pc::InputObserver {
   void GraphicsStarted() override { live_.GraphicsStarted(); }
   void TextModeRestored() override;
 
+  // Nothing is written until Begin: the records wait for the start facts,
+  // which the front door may know only later (whether it asks to resume).
+  void HoldUntilBegun() { begun_ = false; }
+  // The header with `start`, the records held, then on as they come.
+  void Begin(const StartFacts& start);
+
   // A replay hands the program over at `at`, the wait point of the journal's
   // last record: the live host takes it from there.
   void ContinueAt(const pc::WaitPointInfo& at);
@@ -73,6 +79,8 @@ class JournalRecorder final : public pc::Host, private pc::InputObserver {
   bool textMode_ = false;
   uint32_t lastClock_ = 0;
   std::vector<std::string> opening_;
+  bool begun_ = true;
+  std::vector<JournalRecord> held_;
 };
 
 }  // namespace host

@@ -35,7 +35,8 @@ bool SameRecords(const host::Journal& a, const host::Journal& b) {
     if (x.gap != y.gap || x.waitPoint != y.waitPoint || x.inputs != y.inputs) return false;
     if (x.calls.size() != y.calls.size()) return false;
     for (size_t c = 0; c < x.calls.size(); ++c) {
-      if (x.calls[c].delay != y.calls[c].delay || x.calls[c].value != y.calls[c].value) return false;
+      if (x.calls[c].delay != y.calls[c].delay || x.calls[c].value != y.calls[c].value)
+        return false;
     }
   }
   return true;
@@ -62,7 +63,7 @@ void Replay(const host::Journal& journal) {
   Stop stop;
   host::JournalPlayer player(journal.records, stop);
   shell::StartOptions start;
-  start.askResume = journal.start.askedResume;
+  start.askResume = [asked = journal.start.askedResume] { return asked; };
   pc::SetHost(&player);
   fuzz::RunAsProgram([&] { shell::RunProgram(start); });
   pc::SetHost(nullptr);
@@ -81,9 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const host::JournalRead read = host::ReadJournal(text);
   if (read.fault != host::JournalFault::Sound) {
     fuzz::Require(read.journal.records.empty(), "a refused journal gives no records");
-    fuzz::Require(!read.problem.empty() && read.problem.size() <= LONGEST_PROBLEM &&
-                      Readable(read.problem),
-                  "a refusal says why, shortly and readably");
+    fuzz::Require(
+        !read.problem.empty() && read.problem.size() <= LONGEST_PROBLEM && Readable(read.problem),
+        "a refusal says why, shortly and readably");
     return 0;
   }
   const host::JournalRead again = host::ReadJournal(host::FormatJournal(read.journal));
