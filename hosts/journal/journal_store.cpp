@@ -45,13 +45,16 @@ void SyncDirectory(const fs::path& dir) {
 // Every missing directory down to `dir`, each readable by the user alone.
 bool MakeDirectories(const fs::path& dir, std::string& problem) {
   fs::path at;
+  struct stat s;
   for (const fs::path& part : dir) {
     at /= part;
-    if (mkdir(at.c_str(), 0700) == 0 || errno == EEXIST) continue;
-    problem = "cannot make " + at.string() + ": " + std::strerror(errno);
+    if (mkdir(at.c_str(), 0700) == 0) continue;
+    // Some systems say EINVAL or EPERM of a directory there already ("/").
+    const int error = errno;
+    if (stat(at.c_str(), &s) == 0 && S_ISDIR(s.st_mode)) continue;
+    problem = "cannot make " + at.string() + ": " + std::strerror(error);
     return false;
   }
-  struct stat s;
   if (stat(dir.c_str(), &s) != 0 || !S_ISDIR(s.st_mode)) {
     problem = dir.string() + " is not a directory";
     return false;

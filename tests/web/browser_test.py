@@ -4,7 +4,8 @@ bourse-headless shows it, keys, clicks, taps and the wheel reaching the
 program, the page's buttons and touch keys, the picture centred, 4:3 and
 sharp at several window sizes, pixel ratios and in fullscreen, a rest that
 costs no wake-ups, the keys left to the browser, the end screen and a new
-game in the page, the error screens, and playing offline.
+game in the page, the error screens, playing offline, and a game kept
+across a reload, downloaded and opened again.
 
 Usage: browser_test.py --page DIR --headless PATH [--out DIR]
 Exit code 0 when every check passes."""
@@ -718,6 +719,84 @@ def offline(args):
               and shown(d, "#screen"))
 
 
+# A game as far as the tests resume it: orders, a month closed, the
+# company list opened and its cursor moved.
+SOME_PLAY = [Keys.SPACE, Keys.TAB, Keys.UP, Keys.UP, Keys.ENTER, Keys.ESCAPE, Keys.TAB, Keys.UP,
+             Keys.F3, Keys.DOWN]
+
+# The blob the next download of the page's would save, as text.
+CATCH_DOWNLOAD = """
+window.caught = null;
+const make = URL.createObjectURL;
+URL.createObjectURL = (blob) => { blob.text().then((t) => { window.caught = t; }); return make(blob); };
+HTMLAnchorElement.prototype.click = function () { window.caughtName = this.download; };
+"""
+
+
+def saved(d, timeout=10):
+    """Waits until the journal's last change is in IndexedDB."""
+    end = time.time() + timeout
+    while time.time() < end:
+        if d.execute_script("return Bourse.saves > 0 && !Bourse.saving"):
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def journal(args):
+    """Reloaded mid-game, the page offers the game after the title: Д gives
+    the very board it had, and the game goes on. The journal downloads; a
+    journal dropped onto the page is the game that goes on, without asking."""
+    with pd.served(args.page) as url, pd.browser(1000, 700) as (d, _):
+        pd.load(d, url + "index.html")
+        pd.settle(d)
+        for k in SOME_PLAY:
+            keys(d, k)
+            pd.settle(d)
+        check("journal: the game is saved in the browser's storage", saved(d))
+        _, _, before = pd.read_canvas(d, "frame")
+        d.execute_script(CATCH_DOWNLOAD)
+        d.find_element("id", "journal").click()
+        time.sleep(0.3)
+        text = d.execute_script("return window.caught") or ""
+        check("journal: the button downloads the current game's journal",
+              text.startswith("bourse-journal 1\nstart ") and
+              d.execute_script("return window.caughtName").endswith(".journal"), text[:40])
+
+        d.refresh()
+        pd.wait_drawn(d)
+        pd.settle(d)
+        check("journal: after a reload the title shows", d.execute_script(
+            "return Bourse.waitPoint") == "title")
+        keys(d, Keys.SPACE)
+        pd.settle(d)
+        check("journal: after the title the page asks whether to go on, with answer buttons",
+              d.execute_script("return Bourse.waitPoint") == "resume" and shown(d, "#answers"))
+        d.find_element("css selector", '#answers button[data-key="д"]').click()
+        pd.settle(d)
+        _, _, after = pd.read_canvas(d, "frame")
+        bad, box = frame_diff(after, [before], None, widen=(0, 0, 0))
+        check("journal: Д gives the very board the player left", bad == 0,
+              f"{bad} pixels differ, box {box}")
+        keys(d, Keys.ESCAPE, Keys.F4)
+        pd.settle(d)
+        check("journal: the game goes on", d.execute_script("return Bourse.waitPoint") == "main"
+              and pd.read_canvas(d, "frame")[2] != before)
+
+        # The journal downloaded before opened again: that board, no question.
+        d.execute_script("Bourse.openJournal(new File([arguments[0]], 'game.journal'))", text)
+        time.sleep(0.5)
+        pd.wait_drawn(d)
+        pd.settle(d)
+        _, _, opened = pd.read_canvas(d, "frame")
+        check("journal: a journal dropped onto the page goes on from its board, asking nothing",
+              d.execute_script("return Bourse.waitPoint") == "main" and opened == before)
+        d.execute_script("Bourse.openJournal(new File(['key Space'], 'script.txt'))")
+        time.sleep(0.2)
+        check("journal: what is no journal is refused with a line on the page",
+              shown(d, "#notice") and "не журнал" in d.find_element("id", "notice").text)
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--page", required=True, help="the built page's folder")
@@ -729,7 +808,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="bourse-web-expected-") as work:
         expected = expected_frames(args.headless, work)
     for case in (lambda: desktop(args, expected), lambda: phone(args, expected),
-                 lambda: error_screens(args), lambda: offline(args)):
+                 lambda: error_screens(args), lambda: offline(args), lambda: journal(args)):
         case()
     print("FAILED: " + "; ".join(failures) if failures else "all checks passed")
     return 1 if failures else 0

@@ -21,6 +21,8 @@ const EXIT_REASONS = {
 };
 // Wait points where the program asks a yes-or-no question.
 const QUESTIONS = new Set(["quit", "resume"]);
+// Where the program keeps its journals (main_web.cpp), in IndexedDB.
+const JOURNAL_DIR = "/state/bourse";
 
 const Bourse = {
   queue: [],
@@ -50,7 +52,79 @@ const Bourse = {
   // The data files are all in: the input held meanwhile goes to the program.
   release() {
     this.holding = false;
+    this.dataArrived();
     if (this.wake && this.queue.length) this.wake();
+  },
+
+  // Resolved once the data files are all in (web_storage.cpp waits on it).
+  dataIn: null,
+  dataArrived: null,
+
+  // The journals' storage saved to IndexedDB, one save at a time; `then`
+  // runs once what is there now is saved.
+  saving: false,
+  saveAgain: false,
+  saved: [],
+  saves: 0,
+  saveStorage(then) {
+    if (then) this.saved.push(then);
+    if (this.saving) {
+      this.saveAgain = true;
+      return;
+    }
+    this.saving = true;
+    const waiting = this.saved.splice(0);
+    FS.syncfs(false, () => {
+      this.saving = false;
+      this.saves++;
+      waiting.forEach((f) => f());
+      if (this.saveAgain || this.saved.length) {
+        this.saveAgain = false;
+        this.saveStorage();
+      }
+    });
+  },
+
+  // A line the program writes while it runs (a journal it cannot use, kept
+  // aside) shows under the picture for a while.
+  notice(text) {
+    const p = document.getElementById("notice");
+    p.textContent = text.replace(/^bourse: /, "");
+    p.hidden = false;
+    clearTimeout(this.noticeTimer);
+    this.noticeTimer = setTimeout(() => { p.hidden = true; }, 15000);
+  },
+
+  // The current game's journal, for a bug report or another machine.
+  downloadJournal() {
+    let bytes;
+    try {
+      bytes = FS.readFile(JOURNAL_DIR + "/current.journal");
+    } catch (e) {
+      return this.notice("Журнала этой игры ещё нет: он начинается с первой клавиши после заставки.");
+    }
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([bytes], { type: "text/plain" }));
+    link.download = "bourse-" + new Date().toISOString().slice(0, 19).replace(/[:T]/g, "-") + ".journal";
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  },
+
+  // A journal dropped onto the page becomes the current game: the page
+  // loads again and the program goes on with it (the game it replaces is
+  // kept with the others).
+  openJournal(file) {
+    file.arrayBuffer().then((buffer) => {
+      const bytes = new Uint8Array(buffer);
+      const magic = new TextDecoder().decode(bytes.subarray(0, 15));
+      if (magic !== "bourse-journal ") return this.notice(`«${file.name}» — не журнал игры «Биржа».`);
+      try {
+        FS.writeFile(JOURNAL_DIR + "/dropped.journal", bytes);
+      } catch (e) {
+        return this.notice("Журнал не открыть: браузер не даёт странице хранить данные.");
+      }
+      this.saveStorage(() => location.reload());
+    });
   },
 
   // One key press: KeyboardEvent.code and .key as web_keys.cpp reads them.
@@ -108,6 +182,7 @@ const Bourse = {
   print(text) {
     this.lines.push(text);
     console.log(text);
+    if (this.running) this.notice(text);
   },
 
   // The program ended: the end screen after a chosen end, else the error
@@ -143,7 +218,15 @@ const Bourse = {
   },
 };
 
+Bourse.dataIn = new Promise((resolve) => { Bourse.dataArrived = resolve; });
 document.getElementById("again").addEventListener("click", () => Bourse.startNewGame());
+document.getElementById("journal").addEventListener("click", () => Bourse.downloadJournal());
+window.addEventListener("dragover", (e) => e.preventDefault());
+window.addEventListener("drop", (e) => {
+  e.preventDefault();
+  const file = e.dataTransfer && e.dataTransfer.files[0];
+  if (file && typeof FS !== "undefined") Bourse.openJournal(file);
+});
 
 var Module = {
   print: (text) => Bourse.print(text),
