@@ -177,5 +177,28 @@ TEST_F(JournalWindow, KilledMidMonthTheNextStartResumesTheSameBoard) {
   EXPECT_EQ(x_.WaitForExit(20), 0);
 }
 
+// A journal shown in the window as it was played, faster with +, to its
+// end, where the picture is the game's last; Esc ends it; nothing written.
+TEST_F(JournalWindow, AReplayInTheWindowShowsTheGameToItsEndAndWritesNothing) {
+  scenario::Scratch recorded;
+  const fs::path journal = recorded.file("game.journal");
+  const scenario::RunResult r = recorded.Run(
+      "key Space\nkey Tab\nkey Up\nwait 500\nkey Enter\nwait 1000\nkey Esc\nkey F4\nwait 800\n"
+      "shot end.png\n",
+      {"--record", journal.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string before = scenario::ReadText(journal);
+  const scenario::Screenshot end = recorded.Shot("end.png");
+
+  Start({"--replay", journal.string()});
+  Keys({"plus", "plus"});
+  EXPECT_TRUE(Within(20, [&] { return Differences(Grab(), end, -100, -100) == 0; }))
+      << "the window did not come to the game's last picture";
+  Keys({"Escape"});
+  EXPECT_EQ(x_.WaitForExit(20), 0);
+  EXPECT_EQ(scenario::ReadText(journal), before);
+  EXPECT_FALSE(fs::exists(x_.stateHome() / "bourse/current.journal"));
+}
+
 }  // namespace
 }  // namespace e2e
