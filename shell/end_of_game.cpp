@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "shell/answer_keys.h"
 #include "shell/number_text.h"
+#include "shell/question_box.h"
 #include "shell/shell_state.h"
 #include "shell/status_lines.h"
 #include "windows/page_copy.h"
@@ -139,12 +140,7 @@ void DrawReportText(const game::GameState& g) {
 bool AskQuit() {
   static const std::string question = pc::Cp866("Выйти из программы?");
   static const std::string choices = pc::Cp866(" (Д/Н)");
-  pc::SetFillStyle(pc::SOLID_FILL, QUESTION_BACK);
-  pc::Bar(QUESTION_FILL.x1, QUESTION_FILL.y1, QUESTION_FILL.x2, QUESTION_FILL.y2);
-  pc::SetLineStyle(pc::SOLID_LINE, 0, pc::NORM_WIDTH);
-  pc::SetColor(QUESTION_TEXT);
-  pc::Rectangle(QUESTION_FRAME.x1, QUESTION_FRAME.y1, QUESTION_FRAME.x2, QUESTION_FRAME.y2);
-  pc::SetTextStyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
+  DrawQuestionBox({QUESTION_FILL, QUESTION_FRAME, QUESTION_BACK, QUESTION_TEXT});
   DrawText(386, 327, question, QUESTION_TEXT);
   DrawText(435, 339, choices, QUESTION_TEXT);
   const uint8_t answer = pc::ReadWholeKey(WAIT_QUIT).character;

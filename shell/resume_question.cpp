@@ -7,6 +7,7 @@
 #include "platform/keyboard.h"
 #include "platform/rect.h"
 #include "shell/answer_keys.h"
+#include "shell/question_box.h"
 #include "windows/key_codes.h"
 
 namespace shell {
@@ -25,12 +26,7 @@ constexpr int QUESTION_TEXT = 1;
 
 bool AskResume() {
   static const std::string question = pc::Cp866("Продолжить начатую игру? (Д/Н)");
-  pc::SetFillStyle(pc::SOLID_FILL, QUESTION_BACK);
-  pc::Bar(QUESTION_FILL.x1, QUESTION_FILL.y1, QUESTION_FILL.x2, QUESTION_FILL.y2);
-  pc::SetLineStyle(pc::SOLID_LINE, 0, pc::NORM_WIDTH);
-  pc::SetColor(QUESTION_EDGE);
-  pc::Rectangle(QUESTION_FRAME.x1, QUESTION_FRAME.y1, QUESTION_FRAME.x2, QUESTION_FRAME.y2);
-  pc::SetTextStyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
+  DrawQuestionBox({QUESTION_FILL, QUESTION_FRAME, QUESTION_BACK, QUESTION_EDGE});
   pc::SetColor(QUESTION_TEXT);
   pc::OutTextXY(QUESTION_X, QUESTION_Y, question);
   for (;;) {

@@ -25,17 +25,12 @@
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/headless_script.h"
 #include "hosts/journal/journal_format.h"
+#include "tests/scenario/headless_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using scenario::ReadText;
 
 struct Outcome {
   int code = -1;

@@ -119,7 +119,7 @@ TEST_F(JournalStore, WhatCannotBeAJournalReadsAsNothing) {
   std::ofstream(dir_ / "file") << "x";
   host::JournalStore nowhere(dir_ / "file/bourse");
   EXPECT_FALSE(nowhere.Open());
-  EXPECT_NE(nowhere.Problem().find("file/bourse"), std::string::npos) << nowhere.Problem();
+  EXPECT_EQ(nowhere.Problem(), "cannot make " + (dir_ / "file").string() + ": File exists");
 }
 
 TEST_F(JournalStore, AJournalThatCannotBeWrittenSaysSoOnce) {
