@@ -16,9 +16,6 @@ namespace {
 
 inline constexpr char PROGRAM[] = "bourse-headless";
 
-// Its help names one exit code for a bad option and a bad script.
-static_assert(host::HEADLESS_EXIT_USAGE == EXIT_USAGE);
-
 std::string CurrentDirectory() {
   std::string dir(4096, '\0');
   if (!getcwd(dir.data(), dir.size())) return ".";
@@ -33,7 +30,7 @@ int RunHeadless(const HeadlessOptions& options, const std::function<void()>& pro
   host::Script script = host::LoadScript(options.scriptPath);
   if (script.error) {
     std::fprintf(stderr, "%s\n", host::DescribeScriptError(*script.error).c_str());
-    return host::HEADLESS_EXIT_USAGE;
+    return script.error->unreadable ? host::HEADLESS_EXIT_NO_INPUT : host::HEADLESS_EXIT_BAD_SCRIPT;
   }
   host::HeadlessConfig config;
   config.clockStart = options.clockStart;
@@ -43,19 +40,27 @@ int RunHeadless(const HeadlessOptions& options, const std::function<void()>& pro
   RunOptions run;
   run.name = PROGRAM;
   run.dataDirectory = options.dataDir;
-  run.directoryFailure = EXIT_USAGE;
+  run.directoryFailure = host::HEADLESS_EXIT_NO_INPUT;
   run.heapBytes = options.heapBytes;
   run.mouse = !options.noMouse;
   run.program = program;
   return Run(host, run);
 }
 
-int HeadlessMain(int argc, const char* const* argv, const std::string& defaultDataDir,
+int HeadlessMain(int argc, const char* const* argv, const GameDataSearch& defaultData,
                  const std::function<void()>& program, std::function<std::string()> state) {
-  const HeadlessArgs args = ParseHeadlessArgs(argc, argv, defaultDataDir);
+  const std::string defaultDir = defaultData.directory.string();
+  HeadlessArgs args = ParseHeadlessArgs(argc, argv, defaultDir);
   if (const std::optional<int> answer = AnswerWithoutRunning(
-          PROGRAM, args.outcome, args.message, [&] { return HeadlessHelpText(defaultDataDir); })) {
-    return *answer;
+          PROGRAM, args.outcome, args.message, [&] { return HeadlessHelpText(defaultDir); })) {
+    return args.outcome == ArgsOutcome::UsageError ? host::HEADLESS_EXIT_USAGE : *answer;
+  }
+  // As bourse says it: which directory lacks the data, and who named it.
+  const bool named = args.options.dataDir != defaultDir;
+  const GameDataSearch data = named ? FindGameData(args.options.dataDir, false) : defaultData;
+  if (const std::string problem = GameDataProblem(data); !problem.empty()) {
+    std::fprintf(stderr, "%s: %s\n", PROGRAM, problem.c_str());
+    return pc::EXIT_FATAL;
   }
   return RunHeadless(args.options, program, std::move(state));
 }

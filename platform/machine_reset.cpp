@@ -5,12 +5,14 @@
 #include "platform/host_api.h"
 #include "platform/system.h"
 #include "platform/temp_directory.h"
+#include "platform/text_screen.h"
 #include "platform/wait_point.h"
 
 namespace pc {
 
 void ResetMachine() {
   ResetEga();
+  LeaveTextScreen();
   ResetGraph();
   ClearKeyboard();
   MouseSetPresent(false);

@@ -79,8 +79,10 @@ void StartUp() {
 
   game::NewGame(Game(), GameMarket());
 
-  CheckTextFiles();
+  // The glyphs first: a message of the check shows its Cyrillic on the text
+  // screen with them.
   res::InstallUpperGlyphs();
+  CheckDataFiles();
   res::StartGraphics();
   res::SetFirstPalette();
   ShowTitle();

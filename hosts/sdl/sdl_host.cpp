@@ -13,6 +13,7 @@
 #include "hosts/sdl/display_connection.h"
 #include "hosts/sdl/sanitizer_support.h"
 #include "hosts/sdl/sdl_keys.h"
+#include "hosts/sdl/text_screen_window.h"
 #include "hosts/view/pacer.h"
 #include "hosts/view/screen_frame.h"
 #include "hosts/view/view_rect.h"
@@ -44,6 +45,7 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
 
   ~SdlHost() override {
     CloseWindow();
+    ShowTextScreenUntilRead(options_.windowWidth, options_.windowHeight);
     KeepLoadedLibrariesMapped();
     SDL_Quit();
   }

@@ -81,7 +81,7 @@ TEST_F(Loader, DamagedAndMissingDocuments) {
     std::string out, err;
   };
   const std::string readError = "Runtime error 100: doc.dat\n";
-  const std::string badTopic = "Ошибка в задании номера Topic\n";
+  const std::string badTopic = "Ошибка в задании номера Topic: doc.dat\n";
   const Case cases[] = {
       {"tables past the end", [](std::string& b) { doctest::Put16(b, 0, 65535); }, 1, 100, "",
        readError},
@@ -114,7 +114,7 @@ TEST_F(Loader, DamagedAndMissingDocuments) {
   }
   const doctest::Ending missing = EndingOf([] { doc::OpenDocumentFile("none.dat"); });
   EXPECT_EQ(missing.code, 1);
-  EXPECT_EQ(missing.out, "Ошибка в задании имени файла\n");
+  EXPECT_EQ(missing.out, "Ошибка в задании имени файла: none.dat\n");
 }
 
 TEST_F(Loader, TooLittleMemoryForATopic) {
@@ -124,7 +124,7 @@ TEST_F(Loader, TooLittleMemoryForATopic) {
   pc::GetMem(pc::MaxAvail() - 2048);
   const doctest::Ending e = EndingOf([] { doc::LoadTopic(1); });
   EXPECT_EQ(e.code, 1);
-  EXPECT_EQ(e.out, "Недостаточно памяти\n");
+  EXPECT_EQ(e.out, "Не хватает памяти для файла doc.dat\n");
 }
 
 TEST_F(Loader, PictureFileNames) {
