@@ -29,9 +29,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bourse: %s\n", problem.c_str());
     return pc::EXIT_FATAL;
   }
+  host::SdlHostOptions hostOptions;
+  hostOptions.scale = args.options.scale;
+  hostOptions.fullscreen = args.options.fullscreen;
+  hostOptions.windowSize = args.options.windowSize;
+  hostOptions.settingsFile = host::DefaultSettingsFile();
   std::unique_ptr<pc::Host> host;
   try {
-    host = host::MakeSdlHost();
+    host = host::MakeSdlHost(hostOptions);
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "bourse: %s\n", e.what());
     return pc::EXIT_FATAL;

@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <poll.h>
 
-#include <cstring>
 #include <vector>
 
 #include "hosts/sdl/display_connection.h"
+#include "hosts/sdl/video_start.h"
 #include "hosts/view/screen_frame.h"
 #include "hosts/view/view_rect.h"
 #include "platform/host_api.h"
@@ -17,22 +17,16 @@ namespace {
 // Where the display gives no connection to sleep on, a stop signal is
 // still seen this often.
 constexpr int FALLBACK_WAKE_MS = 1000;
-constexpr const char* UNSEEN_DRIVERS[] = {"dummy", "offscreen"};
-
 bool NoOneSees() {
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver) return true;
-  for (const char* unseen : UNSEEN_DRIVERS) {
-    if (std::strcmp(driver, unseen) == 0) return true;
-  }
-  return false;
+  return !driver || WindowlessVideoDriver(driver);
 }
 
 class TextScreenWindow {
  public:
-  TextScreenWindow(int width, int height) {
-    window_ = SDL_CreateWindow("bourse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_RESIZABLE);
+  TextScreenWindow(const std::string& title, WindowSize size) {
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               size.w, size.h, SDL_WINDOW_RESIZABLE);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_) {
       frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
@@ -112,9 +106,9 @@ class TextScreenWindow {
 
 }  // namespace
 
-void ShowTextScreenUntilRead(int width, int height) {
+void ShowTextScreenUntilRead(const std::string& title, WindowSize size) {
   if (!pc::TextOnScreen() || pc::StopRequested() || NoOneSees()) return;
-  TextScreenWindow window(width, height);
+  TextScreenWindow window(title, size);
   if (!window.ok()) return;
   window.Present();
   for (;;) {

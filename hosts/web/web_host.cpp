@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,11 +31,10 @@ double MsUntil(uint64_t wakeUs, uint64_t nowUs) {
 
 class WebHost : public pc::Host, private EventHost<WebEvent> {
  public:
-  WebHost() : pixels_(pc::SCREEN_WIDTH * pc::SCREEN_HEIGHT) {
-    pacer_.SetFrameInterval(FRAME_INTERVAL_US);
-  }
+  WebHost() { pacer_.SetFrameInterval(FRAME_INTERVAL_US); }
 
   void AtWaitPoint(const pc::WaitPointInfo& at) override {
+    TellPage(at.name);
     if (pacer_.AtWaitPoint(at) && NowUs() - lastYield_ >= BUSY_YIELD_US) Yield(0, false);
   }
 
@@ -43,6 +44,7 @@ class WebHost : public pc::Host, private EventHost<WebEvent> {
 
   void GraphicsStarted() override {
     graphics_ = true;
+    frame_.Invalidate();
     pacer_.Redraw();
     ShowGraphicsOnPage(true);
   }
@@ -72,8 +74,8 @@ class WebHost : public pc::Host, private EventHost<WebEvent> {
   bool CanPresent() override { return graphics_; }
 
   void Present(bool pointerShown, int x, int y) override {
-    ComposeFrame(pixels_.data(), PixelLayout::Abgr, pointerShown, x, y);
-    PresentOnPage(pixels_.data(), pointerShown);
+    // Only what changed goes over to the page's canvas.
+    PresentOnPage(frame_.pixels(), frame_.Update(pointerShown, x, y), pointerShown);
   }
 
   // The page's queue is empty: its Scroll Lock button catches up with the
@@ -82,6 +84,20 @@ class WebHost : public pc::Host, private EventHost<WebEvent> {
     if (TakePageEvent(out)) return true;
     ShowScrollLock();
     return false;
+  }
+
+  // The page offers what the loop waits for (a tap for the title's key, the
+  // answers to a question) and reads the program's status line aloud; both
+  // go over only when they change.
+  void TellPage(const char* waitPoint) {
+    if (std::strcmp(waitPoint, waitPointShown_.c_str()) != 0) {
+      waitPointShown_ = waitPoint;
+      ShowWaitPointOnPage(waitPoint);
+    }
+    if (pc::StatusLine() != statusShown_) {
+      statusShown_ = pc::StatusLine();
+      ShowStatusOnPage(statusShown_.c_str());
+    }
   }
 
   void ShowScrollLock() {
@@ -132,10 +148,12 @@ class WebHost : public pc::Host, private EventHost<WebEvent> {
     }
   }
 
-  std::vector<uint32_t> pixels_;
+  ScreenFrame frame_{PixelLayout::Abgr};
   bool graphics_ = false;
   uint64_t lastYield_ = 0;
   bool scrollLockShown_ = false;
+  std::string waitPointShown_;
+  std::string statusShown_;
   Pacer<WebEvent> pacer_{*this};
 };
 

@@ -22,8 +22,10 @@ EM_JS(int, bourse_take_event, (WebEvent* out), {
 EM_ASYNC_JS(void, bourse_wait, (double ms, int wakeOnEvent), {
   await Bourse.wait(ms, wakeOnEvent);
 });
-EM_JS(void, bourse_present, (const uint32_t* rgba, int bytes, int pointerShown), {
-  Bourse.present(HEAPU8.subarray(rgba, rgba + bytes), pointerShown);
+EM_JS(void, bourse_present, (const uint32_t* rgba, int bytes, const int* rects, int count,
+                             int pointerShown), {
+  Bourse.present(HEAPU8.subarray(rgba, rgba + bytes),
+                 HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * count), pointerShown);
 });
 EM_JS(void, bourse_show_graphics, (int on), {
   Bourse.showGraphics(on);
@@ -31,8 +33,17 @@ EM_JS(void, bourse_show_graphics, (int on), {
 EM_JS(void, bourse_show_scroll_lock, (int on), {
   Bourse.showScrollLock(on);
 });
+EM_JS(void, bourse_show_wait_point, (const char* name), {
+  Bourse.showWaitPoint(UTF8ToString(name));
+});
+EM_JS(void, bourse_show_status, (const char* utf8), {
+  Bourse.showStatus(UTF8ToString(utf8));
+});
 EM_JS(void, bourse_ended, (int code), {
   Bourse.ended(code);
+});
+EM_ASYNC_JS(void, bourse_wait_for_new_game, (), {
+  await Bourse.newGameAsked();
 });
 // clang-format on
 
@@ -51,8 +62,14 @@ void WaitOnPage(double ms, bool wakeOnEvent) {
   bourse_wait(ms, wakeOnEvent);
 }
 
-void PresentOnPage(const uint32_t* rgba, bool pointerShown) {
-  bourse_present(rgba, pc::SCREEN_WIDTH * pc::SCREEN_HEIGHT * 4, pointerShown);
+// The rectangles go over as x, y, w, h ints, as they lie in memory.
+static_assert(sizeof(ScreenRect) == 4 * sizeof(int));
+
+void PresentOnPage(const uint32_t* rgba, const std::vector<ScreenRect>& changed,
+                   bool pointerShown) {
+  bourse_present(rgba, pc::SCREEN_WIDTH * pc::SCREEN_HEIGHT * 4,
+                 reinterpret_cast<const int*>(changed.data()), static_cast<int>(changed.size()),
+                 pointerShown);
 }
 
 void ShowGraphicsOnPage(bool on) {
@@ -63,8 +80,20 @@ void ShowScrollLockOnPage(bool on) {
   bourse_show_scroll_lock(on);
 }
 
+void ShowWaitPointOnPage(const char* name) {
+  bourse_show_wait_point(name);
+}
+
+void ShowStatusOnPage(const char* utf8) {
+  bourse_show_status(utf8);
+}
+
 void ShowProgramEndOnPage(int code) {
   bourse_ended(code);
+}
+
+void WaitForNewGameOnPage() {
+  bourse_wait_for_new_game();
 }
 
 }  // namespace host

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "hosts/view/screen_frame.h"
 
 namespace host {
 
@@ -33,15 +36,26 @@ bool TakePageEvent(WebEvent& out);
 // limit), or sooner at the next event when `wakeOnEvent`. The program's
 // stack is kept meanwhile (Asyncify).
 void WaitOnPage(double ms, bool wakeOnEvent);
-// The composed picture: SCREEN_WIDTH * SCREEN_HEIGHT RGBA pixels; drawn at
-// the browser's next frame. `pointerShown`: the browser's own cursor hides
-// over the canvas.
-void PresentOnPage(const uint32_t* rgba, bool pointerShown);
+// The composed picture: SCREEN_WIDTH * SCREEN_HEIGHT RGBA pixels, of which
+// only the `changed` rectangles go to the page's canvas; drawn at the
+// browser's next frame. `pointerShown`: the browser's own cursor hides over
+// the canvas.
+void PresentOnPage(const uint32_t* rgba, const std::vector<ScreenRect>& changed, bool pointerShown);
 // The canvas shown (graphics mode) or taken away (text mode).
 void ShowGraphicsOnPage(bool on);
 // The page's Scroll Lock button lit or not.
 void ShowScrollLockOnPage(bool on);
-// The program ended with `code`: the page shows the text it wrote.
+// The loop the program waits in now (pc::WaitPointInfo::name): the page
+// turns a tap into the title's key and offers the answers to a question.
+void ShowWaitPointOnPage(const char* name);
+// The program's status line (pc::StatusLine), for the page's live region and
+// its end screen.
+void ShowStatusOnPage(const char* utf8);
+// The program ended with `code`: 0 shows the end screen with the last status
+// line, any other code the error screen with the text it wrote.
 void ShowProgramEndOnPage(int code);
+// Returns when the player asks for a new game on the end screen (the program
+// starts again inside the page, without the network).
+void WaitForNewGameOnPage();
 
 }  // namespace host
