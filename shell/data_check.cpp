@@ -60,13 +60,16 @@ void CheckStrokedFont() {
 
 }  // namespace
 
-void CheckDataFiles() {
+void CheckTitleFiles() {
   if (SizeOf(res::MESSAGE_FILE_NAME, true) > res::MESSAGE_FILE_MAX_SIZE) {
     pc::FatalFile(FileProblem::Damaged, res::MESSAGE_FILE_NAME);
   }
   if (SizeOf(text::FONT_FILE_NAME, false) != text::FONT_FULL_SIZE) {
     pc::FatalFile(FileProblem::Damaged, text::FONT_FILE_NAME);
   }
+}
+
+void CheckGameFiles() {
   CheckStrokedFont();
   for (const char* document : DOCUMENTS) {
     if (const auto fault = doc::CheckDocument(document, pc::MaxAvail())) {

@@ -82,12 +82,13 @@ void StartUp() {
   // The glyphs first: a message of the check shows its Cyrillic on the text
   // screen with them.
   res::InstallUpperGlyphs();
-  CheckDataFiles();
+  CheckTitleFiles();
   res::StartGraphics();
   res::SetFirstPalette();
   ShowTitle();
 
   pc::ReadWholeKey(WAIT_TITLE);
+  CheckGameFiles();
 
   win::ClearWindowSlots(win::WIN_FIRST, win::WIN_LAST);
   res::LoadStrokedFont();

@@ -98,23 +98,24 @@ bool AwaitLine(XSession& x, const std::string& cells, double seconds) {
   return false;
 }
 
-TEST(MessageWindow, AMissingFileIsShownBeforeTheTitleAndOneSigtermEndsIt) {
+TEST(MessageWindow, AMissingFileIsShownBeforeTheTitleUntilAKey) {
   XSession x;
   if (!x.ok()) GTEST_SKIP() << "Xvfb did not start";
   const Scratch scratch;
   const fs::path data = scratch.DataCopy("data");
-  fs::remove(data / "help.dat");
+  fs::remove(data / "message.txt");
   const pid_t pid = StartClosed(x, data);
-  EXPECT_TRUE(AwaitLine(x, LineCells(U"Файл help.dat не найден"), 20))
+  EXPECT_TRUE(AwaitLine(x, LineCells(U"Файл message.txt не найден"), 20))
       << "the message did not show";
   // It waits for the player.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), 0);
-  kill(pid, SIGTERM);
+  ASSERT_TRUE(x.Key(x.WaitForWindow(1), "space"));
   EXPECT_EQ(Finish(pid, 10), 1);
 }
 
-TEST(MessageWindow, ADocumentGoneMidGameIsShownUntilAKey) {
+// As the hostile probe found it: help.dat gone under a running game, F1.
+TEST(MessageWindow, ADocumentGoneMidGameIsShownAndOneSigtermEndsIt) {
   XSession x;
   if (!x.ok()) GTEST_SKIP() << "Xvfb did not start";
   const Scratch scratch;
@@ -129,8 +130,9 @@ TEST(MessageWindow, ADocumentGoneMidGameIsShownUntilAKey) {
   ASSERT_TRUE(x.Key(game, "F1"));
   EXPECT_TRUE(AwaitLine(x, LineCells(U"Ошибка в задании имени файла: help.dat"), 20))
       << "the message did not show";
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), 0);
-  ASSERT_TRUE(x.Key(x.WaitForWindow(1), "space"));
+  kill(pid, SIGTERM);
   EXPECT_EQ(Finish(pid, 10), 1);
   EXPECT_EQ(fs::file_size(data / "main.dat"), before);
 }

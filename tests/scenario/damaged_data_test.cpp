@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,13 +70,16 @@ Damage AllTopics(bool padded) {
 }
 
 constexpr size_t PICTURE_HEADER = 2048;
+// Checked at the title's key, not before the title.
+const std::set<std::string> GAME_FILES = {"RussFont.Fnt", "help.dat", "main.dat", "screen.tpc"};
 const std::string NOT_FOUND = "не найден", DAMAGED = "повреждён";
 
 // Each file the game reads, each way a user or a packager can break it: the
-// program ends before the title with exit status 1 and one line naming the
-// file (stdout, in text mode); where the exchange picture is missing, the
-// directory holds no game data, as bourse says it (stderr).
-TEST(DamagedData, EachEndsBeforeTheTitleWithALineThatNamesTheFile) {
+// program ends before any game is played with exit status 1 and one line
+// naming the file (stdout, in text mode), before the title for what the
+// title needs, at the title's key for the rest; where the exchange picture
+// is missing, the directory holds no game data, as bourse says it (stderr).
+TEST(DamagedData, EachEndsBeforeAnyGameWithALineThatNamesTheFile) {
   struct Case {
     const char* file;
     const char* damage;
@@ -154,7 +158,7 @@ TEST(DamagedData, EachEndsBeforeTheTitleWithALineThatNamesTheFile) {
                 (word ? "Файл " + std::string(c.file) + " " + c.message : c.message) + "\n");
       EXPECT_EQ(run.err, "");
     }
-    EXPECT_FALSE(fs::exists(scratch.file("title.png")));
+    EXPECT_EQ(fs::exists(scratch.file("title.png")), GAME_FILES.contains(c.file));
     EXPECT_FALSE(fs::exists(scratch.file("board.png")));
     EXPECT_EQ(scratch.TemporaryFiles(), std::vector<std::string>{});
   }
