@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/e2e/child_process.h"
 #include "tests/e2e/scratch.h"
 #include "tests/e2e/x_session.h"
 
@@ -39,21 +40,6 @@ pid_t StartClosed(const XSession& x, const fs::path& dir) {
     _exit(127);
   }
   return pid;
-}
-
-// The exit code within `seconds`, or -1 (then killed).
-int Finish(pid_t pid, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > end) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 // Which cells of the text screen's first two rows hold ink, as '#' and ' ':
