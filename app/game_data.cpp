@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/data_directory.h"
+#include "platform/shown_name.h"
 #include "shell/start_up.h"
 
 namespace app {
@@ -54,17 +55,18 @@ std::string GameDataProblem(const GameDataSearch& search) {
   switch (search.choice) {
     case DataChoice::Option:
       if (HoldsGameData(search.directory)) return {};
-      return missing + search.directory.string() + ", the directory --data names";
+      return missing + pc::ShownName(search.directory.string()) + ", the directory --data names";
     case DataChoice::Variable:
       if (HoldsGameData(search.directory)) return {};
-      return missing + search.directory.string() + ", the directory " + DATA_VARIABLE + " names";
+      return missing + pc::ShownName(search.directory.string()) + ", the directory " +
+             DATA_VARIABLE + " names";
     case DataChoice::Search:
       break;
   }
   if (!search.directory.empty()) return {};
   std::string places;
   for (const fs::path& place : search.looked) {
-    places += (places.empty() ? "" : ", ") + place.string();
+    places += (places.empty() ? "" : ", ") + pc::ShownName(place.string());
   }
   const std::string hint = std::string("; name the directory with --data DIR or ") + DATA_VARIABLE;
   if (places.empty()) return "no game data found: no place to look is known" + hint;

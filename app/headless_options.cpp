@@ -33,6 +33,23 @@ bool SetHeap(HeadlessOptions& o, std::string_view text) {
   return true;
 }
 
+// The exit codes' table, a row for each meaning.
+std::string ExitCodeTable() {
+  constexpr size_t MEANING_COLUMN = 9;
+  std::string table = "Exit code:\n";
+  for (const host::ExitCodeMeaning& row : host::HEADLESS_EXIT_CODES) {
+    std::string codes = "  " + host::ShownCodes(row);
+    // Codes too long for their column go on a line of their own.
+    if (codes.size() >= MEANING_COLUMN) {
+      table += codes + "\n";
+      codes.clear();
+    }
+    codes.resize(MEANING_COLUMN, ' ');
+    table += codes + row.meaning + "\n";
+  }
+  return table;
+}
+
 }  // namespace
 
 bool ParseClock(std::string_view text, uint32_t& hundredths) {
@@ -51,8 +68,9 @@ CommandLine<HeadlessOptions> HeadlessCommandLine(std::string_view defaultDataDir
   line.options = {
       {.name = "--data",
        .argument = "DIR",
-       .help =
-           "run in DIR, where the data files are (default: " + std::string(defaultDataDir) + ")",
+       .help = "run in DIR, where the data files are (default: " +
+               (defaultDataDir.empty() ? std::string("none found") : std::string(defaultDataDir)) +
+               ")",
        .set = SetName<&HeadlessOptions::dataDir>,
        .refusal = "--data needs a directory"},
       {.name = "--clock",
@@ -125,6 +143,10 @@ std::string HeadlessHelpText(std::string_view defaultDataDir) {
          "\n"
          "Script: one command a line; blank lines and lines starting with '#' are skipped.\n"
          "Lines end with LF, CR LF or CR; a control character other than tab is an error.\n"
+         "The script is read whole before the program starts; one longer than " +
+         std::to_string(host::HEADLESS_SCRIPT_MAX_BYTES) +
+         "\n"
+         "bytes is refused.\n"
          "File names are relative to the directory bourse-headless was started from.\n"
          "  key NAME            one key press. NAME: F1..F10, Up, Down, Left, Right, PgUp,\n"
          "                      PgDn, Home, End, Ins, Del, Tab, Enter, Esc, Space, Backspace,\n"
@@ -143,6 +165,9 @@ std::string HeadlessHelpText(std::string_view defaultDataDir) {
          "                      EGA colour index 0..15, palette = the adapter's 16 colours;\n"
          "                      the pointer is not drawn\n"
          "  state FILE          the game state as JSON\n"
+         "  shot and state write a new file beside FILE, which then takes its name; they\n"
+         "  never follow a symbolic link there or write into a FIFO or device: one of\n"
+         "  those (or a directory) of that name is an error.\n"
          "\n"
          "Journals (JOURNAL.md has the format):\n"
          "  --record FILE writes down, as the run goes, everything the program takes from\n"
@@ -193,19 +218,16 @@ std::string HeadlessHelpText(std::string_view defaultDataDir) {
          std::to_string(host::HEADLESS_STALL_WAIT_POINTS) +
          " wait points in a row is never read (the\n"
          "  program waits for something else, such as a button release): the run ends with\n"
-         "  exit code 2, naming the key's line.\n"
+         "  exit code " +
+         std::to_string(host::HEADLESS_EXIT_BAD_SCRIPT) +
+         ", naming the key's line.\n"
          "  Nothing else moves the clock.\n"
          "  When the script is used up, the program is ended (exit code 0) at the wait point\n"
          "  at which the next command would have been carried out. SIGINT, SIGTERM, SIGHUP,\n"
          "  SIGQUIT, SIGALRM, SIGUSR1 and SIGUSR2 end it at its next wait point with exit\n"
          "  code 128 + the signal's number; a second one ends it at once.\n"
-         "\n"
-         "Exit code: the program's own; 0 when the script is used up; 128 + n after\n"
-         "signal n; 2 for a bad option or script line (the message names the line), a\n"
-         "script that cannot be read, or a journal refused; 3 when a shot, state or journal\n"
-         "file cannot be written; 4 when the program leaves the journal it is replayed\n"
-         "from (it waits elsewhere, or reads the clock or pauses otherwise than the journal\n"
-         "says; the message names the line).\n";
+         "\n" +
+         ExitCodeTable();
 }
 
 }  // namespace app

@@ -21,24 +21,22 @@ namespace app {
 namespace {
 
 inline constexpr char PROGRAM[] = "bourse-headless";
-// A replay the program leaves.
-inline constexpr int EXIT_LEFT_JOURNAL = 4;
 // The date of a headless journal's start.
 inline constexpr char HEADLESS_JOURNAL_DAY[] = "1993-01-01T";
 
-// Its help names one exit code for a bad option and a bad script.
-static_assert(host::HEADLESS_EXIT_USAGE == EXIT_USAGE);
-
 // The journal to replay, read and checked against the data; nullopt when
-// it is refused (said on stderr).
-std::optional<host::Journal> ReadReplay(const std::string& path, const RunOptions& run) {
+// it cannot be read or is refused (said on stderr; `failure` the exit code).
+std::optional<host::Journal> ReadReplay(const std::string& path, const RunOptions& run,
+                                        int& failure) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
+  failure = host::HEADLESS_EXIT_NO_INPUT;
   if (!in) {
     std::fprintf(stderr, "%s: cannot read the journal %s\n", PROGRAM, path.c_str());
     return std::nullopt;
   }
+  failure = host::HEADLESS_EXIT_BAD_SCRIPT;
   host::JournalRead read = host::ReadJournal(text.str());
   const JournalCheck check = CheckJournal(read, StartFactsFor(run, false, ""), true);
   if (!check.problem.empty()) {
@@ -113,20 +111,21 @@ int RunHeadless(const HeadlessOptions& options, const std::function<void()>& pro
   if (!options.scriptPath.empty()) script = host::LoadScript(options.scriptPath);
   if (script.error) {
     std::fprintf(stderr, "%s\n", host::DescribeScriptError(*script.error).c_str());
-    return host::HEADLESS_EXIT_USAGE;
+    return script.error->unreadable ? host::HEADLESS_EXIT_NO_INPUT : host::HEADLESS_EXIT_BAD_SCRIPT;
   }
   RunOptions run;
   run.name = PROGRAM;
   run.dataDirectory = options.dataDir;
-  run.directoryFailure = EXIT_USAGE;
+  run.directoryFailure = host::HEADLESS_EXIT_NO_INPUT;
   run.heapBytes = options.heapBytes;
   run.mouse = !options.noMouse;
   run.program = program;
 
   std::optional<host::Journal> replay;
   if (!options.replayPath.empty()) {
-    replay = ReadReplay(options.replayPath, run);
-    if (!replay) return host::HEADLESS_EXIT_USAGE;
+    int failure = 0;
+    replay = ReadReplay(options.replayPath, run, failure);
+    if (!replay) return failure;
   }
   host::HeadlessConfig config;
   config.clockStart = replay ? LastReading(*replay, options.clockStart) : options.clockStart;
@@ -151,17 +150,25 @@ int RunHeadless(const HeadlessOptions& options, const std::function<void()>& pro
   if (!result.problem.empty()) {
     std::fprintf(stderr, "%s: %s: the program leaves the journal: %s\n", PROGRAM,
                  options.replayPath.c_str(), result.problem.c_str());
-    return EXIT_LEFT_JOURNAL;
+    return host::HEADLESS_EXIT_LEFT_JOURNAL;
   }
   return result.code;
 }
 
-int HeadlessMain(int argc, const char* const* argv, const std::string& defaultDataDir,
+int HeadlessMain(int argc, const char* const* argv, const GameDataSearch& defaultData,
                  const std::function<void()>& program, std::function<std::string()> state) {
-  const HeadlessArgs args = ParseHeadlessArgs(argc, argv, defaultDataDir);
+  const std::string defaultDir = defaultData.directory.string();
+  HeadlessArgs args = ParseHeadlessArgs(argc, argv, defaultDir);
   if (const std::optional<int> answer = AnswerWithoutRunning(
-          PROGRAM, args.outcome, args.message, [&] { return HeadlessHelpText(defaultDataDir); })) {
-    return *answer;
+          PROGRAM, args.outcome, args.message, [&] { return HeadlessHelpText(defaultDir); })) {
+    return args.outcome == ArgsOutcome::UsageError ? host::HEADLESS_EXIT_USAGE : *answer;
+  }
+  // As bourse says it: which directory lacks the data, and who named it.
+  const bool named = args.options.dataDir != defaultDir;
+  const GameDataSearch data = named ? FindGameData(args.options.dataDir, false) : defaultData;
+  if (const std::string problem = GameDataProblem(data); !problem.empty()) {
+    std::fprintf(stderr, "%s: %s\n", PROGRAM, problem.c_str());
+    return pc::EXIT_FATAL;
   }
   return RunHeadless(args.options, program, std::move(state));
 }

@@ -9,8 +9,6 @@
 
 int main(int argc, char** argv) {
   pc::GuardStandardDescriptors();
-  const app::GameDataSearch data = app::FindGameData("", false);
-  const std::string dir = data.directory.empty() ? "." : data.directory.string();
   return app::HeadlessMain(
-      argc, argv, dir, [] { shell::RunProgram(); }, app::DumpState);
+      argc, argv, app::FindGameData("", false), [] { shell::RunProgram(); }, app::DumpState);
 }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/shown_name.h"
+
 namespace app {
 namespace {
 
@@ -24,7 +26,7 @@ int Run(pc::Host& host, const RunOptions& options) {
   const std::string name(options.name);
   if (!options.dataDirectory.empty() && chdir(options.dataDirectory.c_str()) != 0) {
     std::fprintf(stderr, "%s: cannot enter the data directory %s: %s\n", name.c_str(),
-                 options.dataDirectory.c_str(), std::strerror(errno));
+                 pc::ShownName(options.dataDirectory.string()).c_str(), std::strerror(errno));
     return options.directoryFailure;
   }
   pc::SetHeapBudget(options.heapBytes);

@@ -1,37 +1,32 @@
 #include "documents/document_errors.h"
 
-#include <string_view>
-
 #include "platform/cp866.h"
 #include "platform/dos_file.h"
-#include "platform/graph.h"
+#include "platform/fatal_message.h"
+#include "platform/heap.h"
 #include "platform/system.h"
 
 namespace doc {
-namespace {
 
-[[noreturn]] void Fatal(std::string_view utf8) {
-  pc::RestoreCrtMode();
-  pc::WriteLn(pc::Cp866(utf8));
-  pc::Halt(pc::EXIT_FATAL);
+void FatalBadFileName(std::string_view document) {
+  pc::FatalLine(pc::NamedLine(pc::Cp866("Ошибка в задании имени файла"), document));
 }
 
-}  // namespace
-
-void FatalBadFileName() {
-  Fatal("Ошибка в задании имени файла");
+void FatalBadTopicNumber(std::string_view document) {
+  pc::FatalLine(pc::NamedLine(pc::Cp866("Ошибка в задании номера Topic"), document));
 }
 
-void FatalBadTopicNumber() {
-  Fatal("Ошибка в задании номера Topic");
+void FatalFileNotFound(std::string_view fileName) {
+  pc::FatalFile(pc::FileProblem::NotFound, fileName);
 }
 
-void FatalFileNotFound() {
-  Fatal("Файл не найден");
+void FatalOutOfMemory(std::string_view fileName) {
+  pc::FatalFile(pc::FileProblem::NoMemory, fileName);
 }
 
-void FatalOutOfMemory() {
-  Fatal("Недостаточно памяти");
+void* TakeDocumentBlock(size_t bytes, std::string_view document) {
+  if (bytes > pc::MaxAvail()) FatalOutOfMemory(document);
+  return pc::GetMem(bytes);
 }
 
 void DamagedDocument(std::string_view fileName) {

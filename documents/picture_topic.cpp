@@ -14,7 +14,6 @@ namespace doc {
 namespace {
 
 constexpr int PICTURE_TOP = 20;  // rows of the title bar above the picture
-constexpr int PLANES = 4;
 // The frame's own pixel column: the leftmost bit of the first byte.
 constexpr uint8_t FRAME_BIT = 0x80;
 
@@ -37,8 +36,8 @@ void ShowPictureTopic(const text::TextArea& area) {
   const Topic& t = Documents().topic;
   const std::string name = PictureFileName({reinterpret_cast<const char*>(t.text), t.textSize});
   pc::DosFile file;
-  if (!PlainFileName(name) || pc::Reset(file, name) != 0) FatalFileNotFound();
-  uint8_t header[3];
+  if (!PlainFileName(name) || pc::Reset(file, name) != 0) FatalFileNotFound(name);
+  uint8_t header[TOPIC_PICTURE_HEADER];
   pc::BlockRead(file, header, sizeof header);
   const int widthBytes = header[0];
   const int height = header[1] | header[2] << 8;
@@ -54,7 +53,7 @@ void ShowPictureTopic(const text::TextArea& area) {
   uint8_t* row = static_cast<uint8_t*>(pc::GetMem(widthBytes));
   for (int r = 0; r < rows; ++r) {
     const uint16_t at = text::VideoOffset(top + r, column);
-    for (int q = 0; q < PLANES; ++q) {
+    for (int q = 0; q < int{TOPIC_PICTURE_PLANES}; ++q) {
       pc::BlockRead(file, row, widthBytes);
       if (drawn == 0) continue;
       pc::SetReadMap(static_cast<uint8_t>(q));

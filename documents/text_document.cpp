@@ -7,8 +7,6 @@
 namespace doc {
 namespace {
 
-constexpr uint32_t TABLE_BYTES_PER_TOPIC = 4 + 2 + 1;
-
 void FreeTables(TextDocument& d) {
   pc::FreeMem(d.offsets, 4u * d.topicCount);
   pc::FreeMem(d.numbers, 2u * d.topicCount);
@@ -22,13 +20,13 @@ void FreeTables(TextDocument& d) {
 }  // namespace
 
 uint32_t DataAreaStart(const TextDocument& d) {
-  return 2 + TABLE_BYTES_PER_TOPIC * d.topicCount;
+  return 2 + TOPIC_TABLE_BYTES * d.topicCount;
 }
 
 void OpenDocumentFile(std::string_view name) {
   TextDocument& d = Documents().document;
   if (d.documentOpen) CloseDocumentFile();
-  if (pc::Reset(d.file, name) != 0) FatalBadFileName();
+  if (pc::Reset(d.file, name) != 0) FatalBadFileName(name);
   d.name = name;
   uint16_t n = 0;
   pc::BlockRead(d.file, &n, sizeof n);
@@ -38,9 +36,13 @@ void OpenDocumentFile(std::string_view name) {
     d.topicCount = 0;
     DamagedDocument(d.name);
   }
-  d.offsets = static_cast<int32_t*>(pc::GetMem(4u * n));
-  d.numbers = static_cast<uint16_t*>(pc::GetMem(2u * n));
-  d.kinds = static_cast<uint8_t*>(pc::GetMem(n));
+  // Counted only once all three are taken: a table that does not fit ends
+  // the program with nothing half-made to release.
+  d.topicCount = 0;
+  d.offsets = static_cast<int32_t*>(TakeDocumentBlock(4u * n, d.name));
+  d.numbers = static_cast<uint16_t*>(TakeDocumentBlock(2u * n, d.name));
+  d.kinds = static_cast<uint8_t*>(TakeDocumentBlock(n, d.name));
+  d.topicCount = n;
   pc::BlockRead(d.file, d.offsets, 4u * n);
   pc::BlockRead(d.file, d.numbers, 2u * n);
   pc::BlockRead(d.file, d.kinds, n);
@@ -50,7 +52,7 @@ void OpenDocumentFile(std::string_view name) {
 void ReopenDocumentFile(std::string_view name) {
   TextDocument& d = Documents().document;
   if (d.file.handle) pc::Close(d.file);
-  if (pc::Reset(d.file, name) != 0) FatalBadFileName();
+  if (pc::Reset(d.file, name) != 0) FatalBadFileName(name);
   d.name = name;
   pc::Seek(d.file, DataAreaStart(d));
 }

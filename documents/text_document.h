@@ -12,6 +12,8 @@ namespace doc {
 
 inline constexpr uint8_t TOPIC_TEXT = 1;
 inline constexpr uint8_t TOPIC_PICTURE = 2;
+// The tables' bytes for each topic: its offset (4), number (2) and kind (1).
+inline constexpr uint32_t TOPIC_TABLE_BYTES = 4 + 2 + 1;
 
 struct TextDocument {
   pc::DosFile file;
@@ -27,8 +29,9 @@ struct TextDocument {
 // Where the topic records start: 2 + 7N.
 uint32_t DataAreaStart(const TextDocument& d);
 
-// A file that cannot be opened is "Ошибка в задании имени файла"; tables that
-// run past the end of the file are a read error.
+// A file that cannot be opened is "Ошибка в задании имени файла: <name>";
+// tables that run past the end of the file are a read error, tables larger
+// than memory "Не хватает памяти для файла <name>".
 void OpenDocumentFile(std::string_view name);
 // The same file again, at the start of the data area; the tables stay.
 void ReopenDocumentFile(std::string_view name);

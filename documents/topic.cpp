@@ -9,14 +9,10 @@ namespace {
 
 // The run time's read buffer must fit before a topic is read.
 constexpr size_t READ_BUFFER_FREE = 2049;
-constexpr uint32_t RECORD_HEADER = 5;  // textSize, lineCount, L
-constexpr uint32_t LINK_ARRAYS = 5;
 
-// A block the heap can give, or the program ends with its message.
 template <typename T>
-T* TakeBlock(size_t bytes) {
-  if (bytes > pc::MaxAvail()) FatalOutOfMemory();
-  return static_cast<T*>(pc::GetMem(bytes));
+T* TakeBlock(size_t bytes, std::string_view document) {
+  return static_cast<T*>(TakeDocumentBlock(bytes, document));
 }
 
 }  // namespace
@@ -24,41 +20,42 @@ T* TakeBlock(size_t bytes) {
 void LoadTopic(uint16_t position) {
   DocumentState& s = Documents();
   TextDocument& d = s.document;
-  if (position == 0 || position > d.topicCount) FatalBadTopicNumber();
+  if (position == 0 || position > d.topicCount) FatalBadTopicNumber(d.name);
   FreeTopic();
   Topic& t = s.topic;
   const int32_t offset = d.offsets[position - 1];
   t.topicKind = d.kinds[position - 1];
-  if (pc::MaxAvail() < READ_BUFFER_FREE) FatalOutOfMemory();
+  if (pc::MaxAvail() < READ_BUFFER_FREE) FatalOutOfMemory(d.name);
 
   const uint32_t fileSize = pc::FileSize(d.file);
   const uint32_t start = DataAreaStart(d) + static_cast<uint32_t>(offset);
-  if (offset < 0 || start > fileSize || fileSize - start < RECORD_HEADER) DamagedDocument(d.name);
+  if (offset < 0 || start > fileSize || fileSize - start < TOPIC_RECORD_HEADER)
+    DamagedDocument(d.name);
   pc::Seek(d.file, start);
-  uint8_t header[RECORD_HEADER];
+  uint8_t header[TOPIC_RECORD_HEADER];
   pc::BlockRead(d.file, header, sizeof header);
   const uint16_t textSize = static_cast<uint16_t>(header[0] | header[1] << 8);
   const uint8_t links = header[4];
   const uint32_t arrayBytes = 2u * links;
-  if (fileSize - start - RECORD_HEADER < LINK_ARRAYS * arrayBytes + textSize)
+  if (fileSize - start - TOPIC_RECORD_HEADER < TOPIC_LINK_ARRAYS * arrayBytes + textSize)
     DamagedDocument(d.name);
 
   t.textSize = textSize;
   t.lineCount = static_cast<int16_t>(header[2] | header[3] << 8);
   t.linkCount = links;
   if (links > 0) {
-    t.linkLeft = TakeBlock<int16_t>(arrayBytes);
-    t.linkTop = TakeBlock<int16_t>(arrayBytes);
-    t.linkRight = TakeBlock<int16_t>(arrayBytes);
-    t.linkBottom = TakeBlock<int16_t>(arrayBytes);
-    t.linkTarget = TakeBlock<uint16_t>(arrayBytes);
+    t.linkLeft = TakeBlock<int16_t>(arrayBytes, d.name);
+    t.linkTop = TakeBlock<int16_t>(arrayBytes, d.name);
+    t.linkRight = TakeBlock<int16_t>(arrayBytes, d.name);
+    t.linkBottom = TakeBlock<int16_t>(arrayBytes, d.name);
+    t.linkTarget = TakeBlock<uint16_t>(arrayBytes, d.name);
     pc::BlockRead(d.file, t.linkLeft, arrayBytes);
     pc::BlockRead(d.file, t.linkTop, arrayBytes);
     pc::BlockRead(d.file, t.linkRight, arrayBytes);
     pc::BlockRead(d.file, t.linkBottom, arrayBytes);
     pc::BlockRead(d.file, t.linkTarget, arrayBytes);
   }
-  t.text = TakeBlock<uint8_t>(textSize);
+  t.text = TakeBlock<uint8_t>(textSize, d.name);
   pc::BlockRead(d.file, t.text, textSize);
   t.position = position;
   t.loaded = true;

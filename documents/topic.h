@@ -6,6 +6,11 @@
 
 namespace doc {
 
+// A topic record: textSize, lineCount and L, then five arrays of L 16-bit
+// link values, then the text.
+inline constexpr uint32_t TOPIC_RECORD_HEADER = 5;
+inline constexpr uint32_t TOPIC_LINK_ARRAYS = 5;
+
 struct Topic {
   bool loaded = false;
   uint16_t position = 0;
@@ -24,9 +29,9 @@ struct Topic {
 };
 
 // Reads the record at `position` of the open document and pushes a history
-// entry for it. Position 0 or past N is "Ошибка в задании номера Topic"; too
-// little memory is "Недостаточно памяти"; a record that runs past the end of
-// the file is a read error.
+// entry for it. Position 0 or past N is "Ошибка в задании номера Topic:
+// <document>"; too little memory is "Не хватает памяти для файла
+// <document>"; a record that runs past the end of the file is a read error.
 void LoadTopic(uint16_t position);
 // Releases the link arrays and the text. Nothing if no topic is loaded.
 void FreeTopic();

@@ -256,7 +256,9 @@ uint32_t FileSize(DosFile& f) {
   long size = Tell(f);
   if (std::fseek(f.handle, position, SEEK_SET) != 0) RunError(DOS_DISK_READ_ERROR, f.path);
   f.lastAccess = 0;
-  return static_cast<uint32_t>(size);
+  // DOS sizes are 32-bit: a larger file (a sparse one of many gigabytes) is
+  // as large as a size can say, never its size cut to 32 bits.
+  return static_cast<uint64_t>(size) > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(size);
 }
 
 uint32_t FilePos(DosFile& f) {

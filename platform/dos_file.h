@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system.h"
+
 namespace pc {
 
 inline constexpr int DOS_FILE_NOT_FOUND = 2;
@@ -25,6 +27,9 @@ inline constexpr int DOS_FILE_NOT_ASSIGNED = 102;
 inline constexpr int DOS_FILE_NOT_OPEN = 103;
 inline constexpr int DOS_NOT_OPEN_FOR_INPUT = 104;
 inline constexpr int DOS_NOT_OPEN_FOR_OUTPUT = 105;
+static_assert(IsRunErrorNumber(DOS_FILE_NOT_FOUND) && IsRunErrorNumber(DOS_ACCESS_DENIED) &&
+              IsRunErrorNumber(DOS_FILE_EXISTS) && IsRunErrorNumber(DOS_DISK_READ_ERROR) &&
+              IsRunErrorNumber(DOS_NOT_OPEN_FOR_OUTPUT));
 
 struct DosFile {
   std::FILE* handle = nullptr;

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "platform/host_api.h"
+#include "platform/text_screen.h"
 
 namespace pc {
 namespace {
@@ -146,6 +147,10 @@ void RenderPage(int page, uint8_t* out) {
 }
 
 void RenderVisiblePage(uint8_t* out) {
+  if (TextScreenInForce()) {
+    RenderTextScreen(out);
+    return;
+  }
   RenderPage(Ega().visualPage, out);
 }
 

@@ -47,6 +47,8 @@ void SetUserCharSize(int multX, int divX, int multY, int divY);
 // A CHR stroked font image held in memory by the caller for the whole run.
 // Returns the font number (1 for the first), or a negative number if rejected.
 int RegisterBGIfont(const uint8_t* image, size_t size);
+// Whether RegisterBGIfont would take the image (while a font slot is free).
+bool ValidBGIfont(const uint8_t* image, size_t size);
 // The glyphs of codes 128..255 for the default font (interrupt vector 1Fh):
 // 128 glyphs of 8 bytes, held by the caller. nullptr draws nothing for them.
 void SetUpperGlyphTable(const uint8_t* glyphs);

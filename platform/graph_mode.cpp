@@ -7,6 +7,7 @@
 #include "platform/graph.h"
 #include "platform/graph_state.h"
 #include "platform/host_calls.h"
+#include "platform/text_screen.h"
 
 namespace pc {
 namespace graph {
@@ -42,6 +43,7 @@ void InitGraph() {
   std::copy(std::begin(EGA_DEFAULT_PALETTE), std::end(EGA_DEFAULT_PALETTE), ega.palette);
   ega.visualPage = 0;
   ega.graphicsMode = true;
+  LeaveTextScreen();
   graph::EndDrawing();
   CurrentHost().GraphicsStarted();
 }
@@ -82,7 +84,11 @@ void SetAllPalette(const uint8_t colours[16]) {
 }
 
 void RestoreCrtMode() {
-  Ega().graphicsMode = false;
+  EgaState& ega = Ega();
+  ega.graphicsMode = false;
+  // The mode set's palette, under which the text screen shows grey on black.
+  std::copy(std::begin(EGA_DEFAULT_PALETTE), std::end(EGA_DEFAULT_PALETTE), ega.palette);
+  EnterTextScreen();
   graph::EndDrawing();
   CurrentHost().TextModeRestored();
 }

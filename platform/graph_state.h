@@ -42,6 +42,9 @@ struct GraphState {
 };
 
 GraphState& Graph();
+// The 8x8 glyph of `code` in the default font: its own for 0..127, the
+// program's table (SetUpperGlyphTable) for 128..255, nullptr while there is none.
+const uint8_t* BitmapGlyph(uint8_t code);
 // Styles, colours and the current position back to their InitGraph values;
 // fonts and the upper glyph table stay.
 void ResetStyles();

@@ -128,4 +128,9 @@ int RegisterBGIfont(const uint8_t* image, size_t size) {
   return slot + 1;
 }
 
+bool ValidBGIfont(const uint8_t* image, size_t size) {
+  graph::StrokedFont font;
+  return graph::Parse(image, size, font);
+}
+
 }  // namespace pc

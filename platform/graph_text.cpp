@@ -15,12 +15,6 @@ constexpr int CELL = 8;
 // A stroked font at a fixed size n is drawn at n / 4 of its own units.
 constexpr int STROKED_SIZE_DIVISOR = 4;
 
-const uint8_t* Glyph(uint8_t code) {
-  if (code < DEFAULT_FONT_GLYPHS) return DEFAULT_FONT_8X8[code];
-  const uint8_t* upper = Graph().upperGlyphs;
-  return upper ? upper + (code - DEFAULT_FONT_GLYPHS) * CELL : nullptr;
-}
-
 // At scale 1 a glyph row is at most two byte writes per plane.
 void DrawGlyph(int x, int y, const uint8_t* glyph, int colour) {
   const int column = x / CELL, shift = x % CELL;
@@ -47,10 +41,16 @@ void DrawScaledGlyph(int x, int y, const uint8_t* glyph, int colour, int scale) 
 
 }  // namespace
 
+const uint8_t* BitmapGlyph(uint8_t code) {
+  if (code < DEFAULT_FONT_GLYPHS) return DEFAULT_FONT_8X8[code];
+  const uint8_t* upper = Graph().upperGlyphs;
+  return upper ? upper + (code - DEFAULT_FONT_GLYPHS) * CELL : nullptr;
+}
+
 void DrawBitmapText(int x, int y, const uint8_t* text, size_t length, int scale) {
   const int colour = Graph().colour, size = CELL * scale;
   for (size_t i = 0; i < length; ++i, x += size) {
-    const uint8_t* glyph = Glyph(text[i]);
+    const uint8_t* glyph = BitmapGlyph(text[i]);
     if (!glyph || x < 0 || y < 0 || x + size > SCREEN_WIDTH || y + size > SCREEN_HEIGHT) continue;
     if (scale == 1) {
       DrawGlyph(x, y, glyph, colour);

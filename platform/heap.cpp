@@ -31,6 +31,8 @@ namespace {
 inline constexpr size_t HEAP_GRANULE = 8;
 inline constexpr int RUN_ERROR_HEAP_OVERFLOW = 203;
 inline constexpr int RUN_ERROR_INVALID_POINTER = 204;
+static_assert(IsRunErrorNumber(RUN_ERROR_HEAP_OVERFLOW) &&
+              IsRunErrorNumber(RUN_ERROR_INVALID_POINTER));
 
 size_t RoundUp(size_t size) {
   return (size + HEAP_GRANULE - 1) / HEAP_GRANULE * HEAP_GRANULE;

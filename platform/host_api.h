@@ -1,9 +1,9 @@
 // The seam between the virtual PC and the real machine: everything a host
 // may call on the virtual PC, and the Host interface the virtual PC calls.
 // A host (the desktop window, the scripted runner, a web page) is written
-// against this header alone; it brings the two pure helpers a host needs:
-// platform/bios_keys.h (keys to BIOS buffer entries) and platform/cp866.h
-// (code page 866 <-> UTF-8).
+// against this header alone; it brings the pure helpers a host needs:
+// platform/bios_keys.h (keys to BIOS buffer entries), platform/cp866.h
+// (code page 866 <-> UTF-8) and platform/shown_name.h (a name in a message).
 //
 // Wait points. The program is a single-threaded polling program of its
 // time: it asks the keyboard and the mouse whether there is input, over and
@@ -52,6 +52,7 @@
 #include "platform/keyboard_flags.h"
 #include "platform/mouse_buttons.h"
 #include "platform/screen_size.h"
+#include "platform/shown_name.h"
 #include "platform/status_line.h"
 #include "platform/system.h"
 
@@ -203,6 +204,12 @@ uint64_t FrameGeneration();
 void RenderVisiblePage(uint8_t* out);
 // The adapter's 16 palette registers as 0xRRGGBB.
 std::array<uint32_t, 16> PaletteRgb();
+// The program has left graphics (RestoreCrtMode) and written text since: a
+// fatal message or a run-time error's report, which RenderVisiblePage then
+// shows as a DOS text screen (grey on black under PaletteRgb). Standard
+// output may be seen by no one, so a windowed host shows that picture once
+// the program has ended, until the player has read it.
+bool TextOnScreen();
 
 // ---- What the program says ------------------------------------------------
 

@@ -6,12 +6,14 @@
 #include "platform/status_line.h"
 #include "platform/system.h"
 #include "platform/temp_directory.h"
+#include "platform/text_screen.h"
 #include "platform/wait_point.h"
 
 namespace pc {
 
 void ResetMachine() {
   ResetEga();
+  LeaveTextScreen();
   ResetGraph();
   ClearKeyboard();
   MouseSetPresent(false);

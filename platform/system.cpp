@@ -1,10 +1,14 @@
 #include "platform/system.h"
 
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/cp866.h"
+#include "platform/graph.h"
+#include "platform/shown_name.h"
+#include "platform/text_screen.h"
 
 namespace pc {
 namespace {
@@ -29,15 +33,15 @@ void Halt(int code) {
   throw ProgramExit{code};
 }
 
-void RunError(int code, std::string_view fileName) {
+void RunError(int code, std::string_view fileName, std::string_view detail) {
   std::fflush(stdout);
-  if (fileName.empty()) {
-    std::fprintf(stderr, "Runtime error %d\n", code);
-  } else {
-    std::fprintf(stderr, "Runtime error %d: %.*s\n", code, static_cast<int>(fileName.size()),
-                 fileName.data());
-  }
+  std::string report = "Runtime error " + std::to_string(code);
+  if (!fileName.empty()) report += ": " + ShownName(fileName);
+  if (!detail.empty()) report += ": " + std::string(detail);
+  std::fprintf(stderr, "%s\n", report.c_str());
   std::fflush(stderr);
+  if (!TextScreenInForce()) RestoreCrtMode();
+  TextScreenWriteLn(Cp866(report));
   Halt(code);
 }
 
@@ -54,6 +58,7 @@ void WriteLn(std::string_view cp866) {
   line.push_back('\n');
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fflush(stdout);
+  TextScreenWriteLn(cp866);
 }
 
 }  // namespace pc

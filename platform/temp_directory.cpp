@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/dos_file.h"
+#include "platform/shown_name.h"
 #include "platform/system.h"
 
 namespace pc {
@@ -59,11 +60,8 @@ bool Fits(const std::string& base) {
 
 // A path as one line of a report, not too long, whatever it holds.
 std::string Shown(const std::string& path) {
-  std::string s;
-  for (char c : path.substr(0, SHOWN_PATH_MAX)) {
-    s.push_back(static_cast<unsigned char>(c) < ' ' ? '?' : c);
-  }
-  if (path.size() > SHOWN_PATH_MAX) s += "... (" + std::to_string(path.size()) + " characters)";
+  std::string s = ShownName(path, {.maxCharacters = SHOWN_PATH_MAX});
+  if (path.size() > SHOWN_PATH_MAX) s += " (" + std::to_string(path.size()) + " characters)";
   return s;
 }
 
@@ -136,7 +134,7 @@ void MakeDirectory(std::string_view name) {
     if (error == 0) error = dosError;
     tried += (tried.empty() ? "" : "; ") + place.label + ": " + why;
   }
-  RunError(error, std::string(name) + ": no directory for it could be made (" + tried + ")");
+  RunError(error, name, "no directory for it could be made (" + tried + ")");
 }
 
 bool IsOurName(const char* name) {

@@ -19,6 +19,9 @@ inline constexpr uint8_t MESSAGES_CANNOT_READ = 1;  // cannot open, or a line ca
 inline constexpr uint8_t MESSAGES_TOO_MANY = 8;     // more than 40 lines
 
 inline constexpr char MESSAGE_FILE_NAME[] = "message.txt";
+// 40 lines of 70 characters take about 3 KiB; a file past this size is not
+// a message file, and would be read to its end line by line.
+inline constexpr uint32_t MESSAGE_FILE_MAX_SIZE = 65536;
 
 // Lines 1..40 (CP866); entry 0 is unused, so that line n is MessageLines[n].
 // All empty until the file is read.

@@ -1,10 +1,10 @@
 #include "resources/stroked_font.h"
 
 #include <cstdint>
-#include <string>
 
 #include "platform/cp866.h"
 #include "platform/dos_file.h"
+#include "platform/fatal_message.h"
 #include "platform/graph.h"
 #include "platform/heap.h"
 #include "platform/system.h"
@@ -19,12 +19,7 @@ void LoadStrokedFont() {
   const uint32_t size = pc::FileSize(file);
   auto* block = static_cast<uint8_t*>(pc::GetMem(size, STROKED_FONT_FILE_NAME));
   pc::BlockRead(file, block, size);
-  if (pc::RegisterBGIfont(block, size) < 0) {
-    static const std::string message = pc::Cp866("файл RussFont.Fnt не найден");
-    pc::RestoreCrtMode();
-    pc::WriteLn(message);
-    pc::Halt(pc::EXIT_FATAL);
-  }
+  if (pc::RegisterBGIfont(block, size) < 0) pc::FatalLine(pc::Cp866("файл RussFont.Fnt не найден"));
   pc::Close(file);
 }
 

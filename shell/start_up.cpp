@@ -81,13 +81,16 @@ void StartUp(const StartOptions& options) {
 
   game::NewGame(Game(), GameMarket());
 
-  CheckTextFiles();
+  // The glyphs first: a message of the check shows its Cyrillic on the text
+  // screen with them.
   res::InstallUpperGlyphs();
+  CheckTitleFiles();
   res::StartGraphics();
   res::SetFirstPalette();
   ShowTitle();
 
   pc::ReadWholeKey(WAIT_TITLE);
+  CheckGameFiles();
   if (options.askResume && options.askResume()) {
     const bool yes = AskResume();
     if (options.resumeAnswered) options.resumeAnswered(yes);

@@ -1,8 +1,8 @@
 #include "text/bitmap_font.h"
 
-#include "platform/cp866.h"
 #include "platform/dos_file.h"
 #include "platform/ega.h"
+#include "platform/fatal_message.h"
 #include "platform/graph.h"
 #include "platform/heap.h"
 #include "platform/system.h"
@@ -21,11 +21,7 @@ void ResetFont() {
 
 void FontLoad(std::string_view fileName) {
   pc::DosFile f;
-  if (pc::Reset(f, fileName) != 0) {
-    pc::RestoreCrtMode();
-    pc::WriteLn(pc::Cp866("Файл не найден"));
-    pc::Halt(pc::EXIT_FATAL);
-  }
+  if (pc::Reset(f, fileName) != 0) pc::FatalFile(pc::FileProblem::NotFound, fileName);
   BitmapFont& font = Font();
   font.size = pc::FileSize(f);
   font.glyphs = font.size > 0 ? static_cast<uint8_t*>(pc::GetMem(font.size, fileName)) : nullptr;

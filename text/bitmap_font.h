@@ -23,7 +23,8 @@ BitmapFont& Font();
 void ResetFont();
 
 // Reads the whole file into one heap block. A missing file ends the program
-// in text mode with "Файл не найден".
+// in text mode with "Файл ega!font.fnt не найден" (start-up's check has
+// made sure of its size before).
 void FontLoad(std::string_view fileName);
 
 // Writes `text` from 1-based byte column `byteColumn` with glyph tops at row

@@ -1,30 +1,17 @@
 #include "hosts/headless/headless_host.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
 #include "hosts/headless/indexed_png.h"
+#include "hosts/headless/output_file.h"
 #include "platform/host_api.h"
 
 namespace host {
 namespace {
 
 inline constexpr uint64_t MS_PER_DAY = 24ull * 3600 * 1000;
-
-bool WriteText(const std::string& path, const std::string& text, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (std::fclose(file) != 0) ok = false;
-  if (!ok) error = "cannot write " + path;
-  return ok;
-}
 
 }  // namespace
 
@@ -45,7 +32,7 @@ void HeadlessHost::AtWaitPoint(const pc::WaitPointInfo& at) {
                  "bourse-headless: script line %d: the program never reads this key (it waits "
                  "for something else, such as a button release)\n",
                  lastKeyLine_);
-    pc::Halt(HEADLESS_EXIT_USAGE);
+    pc::Halt(HEADLESS_EXIT_BAD_SCRIPT);
   }
   if (keyWaiting) quiet_ = 0;
   if (waiting_) {
@@ -140,9 +127,11 @@ void HeadlessHost::WriteFile(const ScriptCommand& c, const std::string& path) {
     std::string text = config_.state
                            ? config_.state()
                            : "{\"clock\": " + std::to_string(TimeOfDayHundredths()) + "}\n";
-    ok = WriteText(path, text, error);
+    ok = WriteOutputFile(path, text, error);
   }
   if (!ok) {
+    // A stop signal that came meanwhile is what ended the run.
+    if (pc::StopRequested()) pc::Halt(pc::StopExitCode());
     std::fprintf(stderr, "bourse-headless: script line %d: %s\n", c.line, error.c_str());
     pc::Halt(HEADLESS_EXIT_OUTPUT_FAILED);
   }

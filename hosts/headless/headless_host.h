@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "hosts/headless/headless_exit_codes.h"
 #include "hosts/headless/headless_script.h"
 #include "platform/host_api.h"
 
 namespace host {
-
-inline constexpr int HEADLESS_EXIT_USAGE = 2;          // a bad script line
-inline constexpr int HEADLESS_EXIT_OUTPUT_FAILED = 3;  // a shot or state file not written
 
 // Wait points since the last input before the next command: the pass that
 // handles the input, the idle pass after it, and one to spare.

@@ -36,48 +36,9 @@ bool IsControl(char c) {
   return (b < 0x20 && c != '\t') || b == 0x7F;
 }
 
-// Length of the well-formed UTF-8 character of a printable code point at the
-// start of `s`, or 0 (a control, a C1 control, a stray or cut sequence).
-size_t PrintableUtf8Length(std::string_view s) {
-  const auto lead = static_cast<unsigned char>(s[0]);
-  if (lead < 0x80) return IsControl(s[0]) ? 0 : 1;
-  const size_t n = lead >= 0xC2 && lead < 0xE0   ? 2
-                   : lead >= 0xE0 && lead < 0xF0 ? 3
-                   : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                 : 0;
-  if (n == 0 || s.size() < n) return 0;
-  uint32_t code = lead & (0x7F >> n);
-  for (size_t i = 1; i < n; ++i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if ((b & 0xC0) != 0x80) return 0;
-    code = code << 6 | (b & 0x3F);
-  }
-  const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < least[n] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  if (code >= 0x80 && code <= 0x9F) return 0;
-  return n;
-}
-
-// `token` in quotes as a message may show it: bytes that are not printable
-// UTF-8 as \xNN, and no more than SHOWN_CHARACTERS characters.
+// `token` in quotes as a message may show it, cut to SHOWN_CHARACTERS.
 std::string Shown(std::string_view token) {
-  static constexpr char HEX[] = "0123456789ABCDEF";
-  std::string out = "'";
-  size_t shown = 0;
-  while (!token.empty() && shown < SHOWN_CHARACTERS) {
-    size_t n = PrintableUtf8Length(token);
-    if (n == 0) {
-      const auto b = static_cast<unsigned char>(token[0]);
-      out += {'\\', 'x', HEX[b >> 4], HEX[b & 0xF]};
-      n = 1;
-    } else {
-      out.append(token.substr(0, n));
-    }
-    token.remove_prefix(n);
-    ++shown;
-  }
-  out += token.empty() ? "'" : "'...";
-  return out;
+  return pc::ShownName(token, {.quoted = true, .maxCharacters = SHOWN_CHARACTERS});
 }
 
 std::string_view Trim(std::string_view s) {
@@ -288,20 +249,29 @@ Script LoadScript(const std::string& path) {
   std::string text;
   int error = in ? 0 : errno;
   if (in) {
+    // One byte past the most, to know a longer script without reading it.
     char buffer[65536];
     size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
+    while (text.size() <= HEADLESS_SCRIPT_MAX_BYTES &&
+           (got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+      text.append(buffer, got);
+    }
     // A directory opens but cannot be read (EISDIR).
     if (std::ferror(in)) error = errno ? errno : EIO;
     if (!standardInput) std::fclose(in);
   }
+  Script script;
   if (error != 0) {
-    Script script;
     script.error =
-        ScriptError{0, "cannot read the script " + Shown(path) + ": " + std::strerror(error)};
-    return script;
+        ScriptError{0, "cannot read the script " + Shown(path) + ": " + std::strerror(error), true};
+  } else if (text.size() > HEADLESS_SCRIPT_MAX_BYTES) {
+    script.error = ScriptError{0, "the script " + Shown(path) + " is longer than " +
+                                      std::to_string(HEADLESS_SCRIPT_MAX_BYTES) +
+                                      " bytes, the most a script may be"};
+  } else {
+    script = ParseScript(text);
   }
-  return ParseScript(text);
+  return script;
 }
 
 std::string DescribeScriptError(const ScriptError& error) {

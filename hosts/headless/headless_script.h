@@ -1,6 +1,7 @@
 // The headless script: parsed whole before the program starts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,7 +27,13 @@ struct ScriptCommand {
 struct ScriptError {
   int line = 0;  // 0: the script as a whole
   std::string message;
+  bool unreadable = false;  // the file could not be read (else what it holds is at fault)
 };
+
+// A script is read whole before the program starts, and one longer than
+// this is refused unread: a script without end (/dev/zero, `yes |`) must
+// not take all memory first.
+inline constexpr size_t HEADLESS_SCRIPT_MAX_BYTES = 1 << 20;
 
 struct Script {
   std::vector<ScriptCommand> commands;
@@ -35,7 +42,8 @@ struct Script {
 
 // `text` expands into one Key command per character.
 Script ParseScript(std::string_view text);
-// Reads and parses SCRIPT ("-": standard input).
+// Reads and parses SCRIPT ("-": standard input), at most
+// HEADLESS_SCRIPT_MAX_BYTES of it.
 Script LoadScript(const std::string& path);
 // "script line N: message", for stderr.
 std::string DescribeScriptError(const ScriptError& error);

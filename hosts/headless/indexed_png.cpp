@@ -2,17 +2,29 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include "hosts/headless/output_file.h"
+#include "platform/host_api.h"
 
 namespace host {
 namespace {
 
+void Append(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), length);
+}
+void Flush(png_structp) {}
+
+// libpng's own handlers print; a failure here is reported by the caller in
+// one line of its own.
+[[noreturn]] void Fail(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+void Ignore(png_structp, png_const_charp) {}
+
 // Plain C data only here: libpng reports its failures by longjmp.
-bool WritePng(std::FILE* file, const uint8_t* pixels, int width, int height,
-              const uint32_t rgb[16]) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+bool Encode(const uint8_t* pixels, int width, int height, const uint32_t rgb[16],
+            std::string* out) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Ignore);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
   if (!info) {
@@ -23,7 +35,7 @@ bool WritePng(std::FILE* file, const uint8_t* pixels, int width, int height,
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, out, Append, Flush);
   png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
@@ -44,17 +56,20 @@ bool WritePng(std::FILE* file, const uint8_t* pixels, int width, int height,
 
 }  // namespace
 
+bool EncodeIndexedPng(const uint8_t* pixels, int width, int height, const uint32_t rgb[16],
+                      std::string& png) {
+  png.clear();
+  return Encode(pixels, width, height, rgb, &png);
+}
+
 bool WriteIndexedPng(const std::string& path, const uint8_t* pixels, int width, int height,
                      const uint32_t rgb[16], std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
+  std::string png;
+  if (!EncodeIndexedPng(pixels, width, height, rgb, png)) {
+    error = "cannot write " + pc::ShownName(path) + ": the PNG could not be made";
     return false;
   }
-  bool ok = WritePng(file, pixels, width, height, rgb);
-  if (std::fclose(file) != 0) ok = false;
-  if (!ok) error = "cannot write " + path + ": the PNG could not be written";
-  return ok;
+  return WriteOutputFile(path, png, error);
 }
 
 }  // namespace host

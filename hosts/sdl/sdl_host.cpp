@@ -18,6 +18,7 @@
 #include "hosts/sdl/presenter.h"
 #include "hosts/sdl/sanitizer_support.h"
 #include "hosts/sdl/sdl_keys.h"
+#include "hosts/sdl/text_screen_window.h"
 #include "hosts/sdl/video_start.h"
 #include "hosts/sdl/window_settings.h"
 #include "hosts/view/pacer.h"
@@ -125,6 +126,7 @@ class SdlHost : public pc::Host, public ReplayView, private EventHost<SDL_Event>
 
   ~SdlHost() override {
     CloseWindow();
+    ShowTextScreenUntilRead(options_.title, FirstSize());
     KeepLoadedLibrariesMapped();
     SDL_Quit();
   }

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "hosts/headless/headless_exit_codes.h"
 #include "hosts/headless/headless_host.h"
 #include "platform/host_api.h"
 
@@ -70,6 +73,27 @@ TEST(HeadlessArgs, TheHelpListsTheTablesOptionsInColumns) {
                       "  --help              this text\n\n"),
             std::string::npos)
       << help;
+}
+
+// The exit codes' table, and the script's limit, in --help as the runner
+// has them and in the manual page.
+TEST(HeadlessArgs, TheHelpAndTheManualPageGiveTheExitCodes) {
+  const std::string help = app::HeadlessHelpText("/build/data");
+  for (const host::ExitCodeMeaning& row : host::HEADLESS_EXIT_CODES) {
+    EXPECT_NE(help.find("  " + host::ShownCodes(row)), std::string::npos) << row.meaning;
+    EXPECT_NE(help.find(row.meaning), std::string::npos) << row.meaning;
+  }
+  std::ifstream in(std::string(BOURSE_SOURCE_DIR) + "/packaging/bourse-headless.6");
+  const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string status = page.substr(page.find(".SH EXIT STATUS"));
+  for (int code : {0, 1, host::HEADLESS_EXIT_USAGE, host::HEADLESS_EXIT_BAD_SCRIPT,
+                   host::HEADLESS_EXIT_NO_INPUT, host::HEADLESS_EXIT_LEFT_JOURNAL,
+                   host::HEADLESS_EXIT_OUTPUT_FAILED}) {
+    EXPECT_NE(status.find(".B " + std::to_string(code) + "\n"), std::string::npos) << code;
+  }
+  const std::string limit = std::to_string(host::HEADLESS_SCRIPT_MAX_BYTES);
+  EXPECT_NE(help.find(limit), std::string::npos);
+  EXPECT_NE(status.find(limit), std::string::npos);
 }
 
 TEST(HeadlessArgs, UsageErrors) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "hosts/headless/headless_exit_codes.h"
 #include "platform/host_api.h"
 #include "platform/keyboard.h"
 #include "platform/wait_point.h"
@@ -61,7 +62,7 @@ TEST_F(Headless, RunnerReadsTheScriptHereAndRunsThere) {
   bool ran = false;
   code = app::RunHeadless(options, [&] { ran = true; });
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(code, 2);
+  EXPECT_EQ(code, host::HEADLESS_EXIT_BAD_SCRIPT);
   EXPECT_FALSE(ran);
   EXPECT_EQ(err, "bourse-headless: script line 3: unknown command 'fly'\n");
 
@@ -69,15 +70,20 @@ TEST_F(Headless, RunnerReadsTheScriptHereAndRunsThere) {
   testing::internal::CaptureStderr();
   code = app::RunHeadless(options, [&] { ran = true; });
   err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(code, 2);
+  EXPECT_EQ(code, host::HEADLESS_EXIT_NO_INPUT);
   EXPECT_FALSE(ran);
   EXPECT_EQ(err, "bourse-headless: cannot read the script 'data': Is a directory\n");
 
+  const app::GameDataSearch found = {app::DataChoice::Search, "/d", {"/d"}};
   const char* argv[] = {"bourse-headless", "--help"};
   testing::internal::CaptureStdout();
-  EXPECT_EQ(app::HeadlessMain(2, argv, "/d", [] {}), 0);
+  EXPECT_EQ(app::HeadlessMain(2, argv, found, [] {}), 0);
   EXPECT_NE(testing::internal::GetCapturedStdout().find("Usage: bourse-headless"),
             std::string::npos);
+  const char* bad[] = {"bourse-headless", "--fly", "run.txt"};
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(app::HeadlessMain(3, bad, found, [] {}), host::HEADLESS_EXIT_USAGE);
+  testing::internal::GetCapturedStderr();
   fs::current_path(before);
   pc::SetHeapBudget(pc::DEFAULT_HEAP_BUDGET);
 }

@@ -2,6 +2,7 @@
 // of 30, and the ends a damaged or missing file comes to.
 #include <gtest/gtest.h>
 
+#include "documents/document_check.h"
 #include "documents/document_state.h"
 #include "documents/picture_topic.h"
 #include "platform/heap.h"
@@ -67,22 +68,20 @@ TEST_F(Loader, TheHistoryKeepsTheLastThirty) {
   EXPECT_EQ(h.entries[30].topLine, 31);
 }
 
-// Every damage a file can carry ends in the run-time read error (or, for
-// what the caller asks, its own message) without reading past what was loaded.
-TEST_F(Loader, DamagedAndMissingDocuments) {
-  const std::string good = docs::DocumentFileBytes(Topics());
-  const size_t n = 3;
-  const size_t record1 = DataAt(n);
-  struct Case {
-    const char* name;
-    std::function<void(std::string&)> damage;
-    uint16_t position;
-    int code;
-    std::string out, err;
-  };
+struct Damage {
+  const char* name;
+  std::function<void(std::string&)> damage;
+  uint16_t position;
+  int code;
+  std::string out, err;
+};
+
+// Every damage a file can carry, and how loading the topic at `position` ends.
+std::vector<Damage> Damages() {
+  const size_t record1 = DataAt(3);
   const std::string readError = "Runtime error 100: doc.dat\n";
-  const std::string badTopic = "Ошибка в задании номера Topic\n";
-  const Case cases[] = {
+  const std::string badTopic = "Ошибка в задании номера Topic: doc.dat\n";
+  return {
       {"tables past the end", [](std::string& b) { doctest::Put16(b, 0, 65535); }, 1, 100, "",
        readError},
       {"a file shorter than its count", [](std::string& b) { b.resize(1); }, 1, 100, "", readError},
@@ -91,14 +90,20 @@ TEST_F(Loader, DamagedAndMissingDocuments) {
       {"a negative topic offset", [](std::string& b) { doctest::Put32(b, 2, 0xFFFFFFF0u); }, 1, 100,
        "", readError},
       {"a link array past the end",
-       [&](std::string& b) { b[record1 + 4] = static_cast<char>(250); }, 1, 100, "", readError},
-      {"text past the end", [&](std::string& b) { doctest::Put16(b, record1, 60000); }, 1, 100, "",
+       [=](std::string& b) { b[record1 + 4] = static_cast<char>(250); }, 1, 100, "", readError},
+      {"text past the end", [=](std::string& b) { doctest::Put16(b, record1, 60000); }, 1, 100, "",
        readError},
       {"the last record cut short", [](std::string& b) { b.pop_back(); }, 3, 100, "", readError},
       {"position 0", [](std::string&) {}, 0, 1, badTopic, ""},
       {"a position past N", [](std::string&) {}, 4, 1, badTopic, ""},
   };
-  for (const Case& c : cases) {
+}
+
+// Each ends in the run-time read error (or, for what the caller asks, its
+// own message) without reading past what was loaded.
+TEST_F(Loader, DamagedAndMissingDocuments) {
+  const std::string good = docs::DocumentFileBytes(Topics());
+  for (const Damage& c : Damages()) {
     SCOPED_TRACE(c.name);
     std::string bytes = good;
     c.damage(bytes);
@@ -114,7 +119,48 @@ TEST_F(Loader, DamagedAndMissingDocuments) {
   }
   const doctest::Ending missing = EndingOf([] { doc::OpenDocumentFile("none.dat"); });
   EXPECT_EQ(missing.code, 1);
-  EXPECT_EQ(missing.out, "Ошибка в задании имени файла\n");
+  EXPECT_EQ(missing.out, "Ошибка в задании имени файла: none.dat\n");
+}
+
+// Start-up's check finds every damage loading a topic would trip on, and
+// the picture files, before anything is loaded: the heap stays as it was.
+TEST_F(Loader, TheStartUpCheckFindsEachDamageFirst) {
+  using pc::FileProblem;
+  const std::string good = docs::DocumentFileBytes(Topics());
+  const size_t memory = pc::MaxAvail(), free = pc::MemAvail();
+  for (const Damage& c : Damages()) {
+    if (c.code == 1) continue;  // a position the caller asks for, not the file
+    SCOPED_TRACE(c.name);
+    std::string bytes = good;
+    c.damage(bytes);
+    doctest::WriteFile(DOC, bytes);
+    const auto fault = doc::CheckDocument(DOC, memory);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->problem, FileProblem::Damaged);
+    EXPECT_EQ(fault->file, DOC);
+  }
+  doctest::WriteFile(DOC, good);
+  EXPECT_FALSE(doc::CheckDocument(DOC, memory));
+  EXPECT_EQ(doc::CheckDocument("none.dat", memory)->problem, FileProblem::NotFound);
+  EXPECT_EQ(doc::CheckDocument(DOC, 7 * 3 - 1)->problem, FileProblem::NoMemory)
+      << "tables larger than memory";
+
+  docs::TopicRecord picture = TextTopic(1, "");
+  picture.kind = doc::TOPIC_PICTURE;
+  picture.text = "  p.tpc\r\n";
+  doctest::WriteFile(DOC, docs::DocumentFileBytes({TextTopic(2, "x\r\n"), picture}));
+  const auto fault = doc::CheckDocument(DOC, memory);
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->problem, FileProblem::NotFound);
+  EXPECT_EQ(fault->file, "p.tpc");
+  doctest::WriteFile("p.tpc", std::string("\x02\x01\x00", 3) + std::string(7, 'x'));
+  EXPECT_EQ(doc::CheckDocument(DOC, memory)->problem, FileProblem::Damaged) << "a byte short";
+  doctest::WriteFile("p.tpc", std::string("\x02\x01\x00", 3) + std::string(8, 'x'));
+  EXPECT_FALSE(doc::CheckDocument(DOC, memory));
+  picture.text = " ../p.tpc\r\n";
+  doctest::WriteFile(DOC, docs::DocumentFileBytes({picture}));
+  EXPECT_EQ(doc::CheckDocument(DOC, memory)->file, DOC) << "a path in the name";
+  EXPECT_EQ(pc::MemAvail(), free);
 }
 
 TEST_F(Loader, TooLittleMemoryForATopic) {
@@ -124,7 +170,7 @@ TEST_F(Loader, TooLittleMemoryForATopic) {
   pc::GetMem(pc::MaxAvail() - 2048);
   const doctest::Ending e = EndingOf([] { doc::LoadTopic(1); });
   EXPECT_EQ(e.code, 1);
-  EXPECT_EQ(e.out, "Недостаточно памяти\n");
+  EXPECT_EQ(e.out, "Не хватает памяти для файла doc.dat\n");
 }
 
 TEST_F(Loader, PictureFileNames) {

@@ -72,9 +72,9 @@ TEST_F(PictureAndLinks, PicturesThatCannotBeDrawn) {
     std::string out, err;
   };
   const Case cases[] = {
-      {"sub/a.tpc", 1, "Файл не найден\n", ""},
-      {"../a.tpc", 1, "Файл не найден\n", ""},
-      {"missing.tpc", 1, "Файл не найден\n", ""},
+      {"sub/a.tpc", 1, "Файл sub/a.tpc не найден\n", ""},
+      {"../a.tpc", 1, "Файл ../a.tpc не найден\n", ""},
+      {"missing.tpc", 1, "Файл missing.tpc не найден\n", ""},
       {"short.tpc", 100, "", "Runtime error 100: short.tpc\n"},
   };
   for (const Case& c : cases) {

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/child_process.h"
 #include "tests/e2e/scratch.h"
 
 namespace e2e {
@@ -67,23 +68,6 @@ pid_t Start(const Launch& run, const fs::path& out, const fs::path& err, const S
     _exit(127);
   }
   return pid;
-}
-
-// Waits up to `seconds`; the exit code, 128 + n after signal n, or -1 when it
-// was still running (then killed).
-int Finish(pid_t pid, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > end) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 struct Result {
@@ -204,6 +188,18 @@ TEST(BourseStart, EndsBeforeAnyWindow) {
        1,
        "",
        "bourse: no game data (exch.pic) in EMPTY, the directory BOURSE_DATA names\n"},
+      {"--data a blank, which would look empty",
+       {"--data", " "},
+       false,
+       1,
+       "",
+       "bourse: no game data (exch.pic) in ' ', the directory --data names\n"},
+      {"--data with a newline, which would split the line",
+       {"--data", "a\nb"},
+       false,
+       1,
+       "",
+       "bourse: no game data (exch.pic) in 'a\\x0Ab', the directory --data names\n"},
       {"--data with no directory",
        {"--data"},
        false,

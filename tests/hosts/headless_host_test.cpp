@@ -216,7 +216,7 @@ TEST_F(Headless, AKeyThatCanNeverBeReadEndsTheRunInsteadOfHanging) {
   testing::internal::CaptureStderr();
   Outcome out = RunScript("key x\ndown\nkey b\nkey y\nup\n");
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(out.code, 2);
+  EXPECT_EQ(out.code, host::HEADLESS_EXIT_BAD_SCRIPT);
   EXPECT_NE(err.find("script line 4"), std::string::npos) << err;
 }
 

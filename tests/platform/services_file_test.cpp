@@ -131,6 +131,17 @@ TEST_F(DosFiles, ByteFileRoundTripWithSeekSizeAndPosition) {
   EXPECT_FALSE(pc::FileExists(Path("win10.trm")));
 }
 
+// A size past 32 bits (a sparse file of gigabytes) is the largest a DOS size
+// can say, not its low 32 bits, which could be anything.
+TEST_F(DosFiles, ASizePast32BitsIsTheLargest) {
+  Write("huge.dat", "abc");
+  fs::resize_file(Path("huge.dat"), (uintmax_t{1} << 32) + 3);
+  pc::DosFile f;
+  ASSERT_EQ(pc::Reset(f, Path("huge.dat")), 0);
+  EXPECT_EQ(pc::FileSize(f), UINT32_MAX);
+  pc::Close(f);
+}
+
 // An existing file is only read, even where it could be written: a data file
 // never takes a message or a stray write.
 TEST_F(DosFiles, ExistingFilesOpenForReadingOnly) {

@@ -3,6 +3,7 @@
 // nowhere, and the data files stay byte for byte what they were.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/scenario/document_fixtures.h"
 #include "tests/scenario/headless_run.h"
 
 namespace scenario {
@@ -37,34 +39,56 @@ void CloseError() {
 void CloseAll() {
   for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) close(fd);
 }
+// And a file-size limit, under which the windows' files cannot be written.
+template <void (*Close)()>
+void CloseAndLimit() {
+  const rlimit limit = {4096, 4096};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  signal(SIGXFSZ, SIG_IGN);
+  Close();
+}
 
+// Every kind of fatal message, each with the three ways of closing.
 TEST(ClosedStreams, AMessageNeverLandsInADataFile) {
   struct Fault {
     const char* name;
-    std::function<void(const fs::path&)> damage;  // given the data directory
+    std::function<void(const Scratch&)> damage;
     const char* keys;
     int exitCode;
+    bool limit = false;  // the windows' files past the file-size limit
   } faults[] = {
-      // The run-time error's report, with help.dat open.
-      {"help.dat cut to a byte", [](const fs::path& d) { fs::resize_file(d / "help.dat", 1); },
-       "key F1\n", 100},
-      // «Файл не найден», with help.dat open.
-      {"the picture topic's file missing", [](const fs::path& d) { fs::remove(d / "screen.tpc"); },
-       "key F1\nkey Enter\n", 1},
-      {"help.dat missing", [](const fs::path& d) { fs::remove(d / "help.dat"); }, "key F1\n", 1},
+      {"help.dat missing, before the title",
+       [](const Scratch& s) { fs::remove(s.data() / "help.dat"); }, "", 1},
+      {"help.dat cut to a byte, before the title",
+       [](const Scratch& s) { fs::resize_file(s.data() / "help.dat", 1); }, "", 1},
+      {"the picture topic's file missing, before the title",
+       [](const Scratch& s) { fs::remove(s.data() / "screen.tpc"); }, "", 1},
+      {"the exchange picture too large, in graphics",
+       [](const Scratch& s) { fs::resize_file(s.data() / "exch.pic", 500000); }, "", 1},
+      // With help.dat open.
+      {"help.dat lacking the topic F1 opens",
+       [](const Scratch& s) {
+         EditDocument(s.data() / "help.dat", [](auto& topics) { topics.resize(9); });
+       },
+       "key F1\n", 1},
+      {"the run-time error of a window's file", [](const Scratch&) {}, "key F3\n", 101, true},
   };
   struct Closing {
     const char* name;
     void (*close)();
-  } closings[] = {{"stdout", CloseOutput}, {"stderr", CloseError}, {"all three", CloseAll}};
+    void (*closeAndLimit)();
+  } closings[] = {{"stdout", CloseOutput, CloseAndLimit<CloseOutput>},
+                  {"stderr", CloseError, CloseAndLimit<CloseError>},
+                  {"all three", CloseAll, CloseAndLimit<CloseAll>}};
   for (const Fault& f : faults) {
     for (const Closing& c : closings) {
       SCOPED_TRACE(std::string(f.name) + ", " + c.name + " closed");
       Scratch scratch;
-      f.damage(scratch.data());
+      f.damage(scratch);
       const auto before = DataFiles(scratch);
       const RunResult result =
-          scratch.Finish(scratch.Start(PAST_TITLE + std::string(f.keys), {}, "run", c.close));
+          scratch.Finish(scratch.Start(PAST_TITLE + std::string(f.keys), {"--heap", "150000"},
+                                       "run", f.limit ? c.closeAndLimit : c.close));
       EXPECT_EQ(result.exitCode, f.exitCode) << result.err;
       EXPECT_TRUE(DataFiles(scratch) == before) << "a data file changed";
       EXPECT_EQ(scratch.TemporaryFiles(), std::vector<std::string>{});

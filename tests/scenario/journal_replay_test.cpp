@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/headless/headless_exit_codes.h"
 #include "hosts/journal/journal_format.h"
 #include "tests/scenario/headless_run.h"
 
@@ -99,13 +100,13 @@ TEST(JournalReplay, EachJournalThatCannotBeReplayedSaysSoInOneLine) {
   const std::string name = s.file("j.journal").string();
 
   RunResult r = replay("key Space\n");
-  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.exitCode, host::HEADLESS_EXIT_BAD_SCRIPT);
   EXPECT_EQ(r.err, "bourse-headless: " + name + ": it is not a bourse journal\n");
 
   // The data files changed since: another data set.
   std::ofstream(s.data() / "message.txt", std::ios::app) << "\r\n";
   r = replay(good);
-  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.exitCode, host::HEADLESS_EXIT_BAD_SCRIPT);
   EXPECT_NE(r.err.find(": it was recorded with other data files ("), std::string::npos) << r.err;
   fs::copy_file(BOURSE_DATA_DIR "/message.txt", s.data() / "message.txt",
                 fs::copy_options::overwrite_existing);
@@ -117,11 +118,11 @@ TEST(JournalReplay, EachJournalThatCannotBeReplayedSaysSoInOneLine) {
   std::string other = good;
   other.replace(other.find("version=") + 8, 1, "9");
   r = replay(other);
-  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.exitCode, host::HEADLESS_EXIT_BAD_SCRIPT);
   EXPECT_EQ(r.err, "bourse-headless: " + name + ": its start facts are damaged\n");
 
   r = s.Run(LOOK, {"--replay", s.file("none.journal").string()});
-  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.exitCode, host::HEADLESS_EXIT_NO_INPUT);
   EXPECT_EQ(r.err,
             "bourse-headless: cannot read the journal " + s.file("none.journal").string() + "\n");
 }
@@ -144,7 +145,7 @@ TEST(JournalReplay, AProgramThatLeavesItsJournalEndsWithItsLine) {
   host::Journal changed = read.journal;
   changed.records[0].waitPoint = "main";
   RunResult r = replay(changed);
-  EXPECT_EQ(r.exitCode, 4);
+  EXPECT_EQ(r.exitCode, host::HEADLESS_EXIT_LEFT_JOURNAL);
   EXPECT_EQ(r.err, "bourse-headless: " + name +
                        ": the program leaves the journal: line 3 has the program wait in \"main\", "
                        "it waits in \"title\"\n");
@@ -153,7 +154,7 @@ TEST(JournalReplay, AProgramThatLeavesItsJournalEndsWithItsLine) {
   changed = read.journal;
   changed.records.push_back({1, "main", std::vector<host::JournalCall>(10, {false, 1}), {}});
   r = replay(changed);
-  EXPECT_EQ(r.exitCode, 4);
+  EXPECT_EQ(r.exitCode, host::HEADLESS_EXIT_LEFT_JOURNAL);
   EXPECT_EQ(r.err, "bourse-headless: " + name +
                        ": the program leaves the journal: the program ended (exit code 0) before "
                        "line " +

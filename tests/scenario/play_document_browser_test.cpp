@@ -284,9 +284,10 @@ TEST_F(Browser, TheThumbOfATopicThatFits) {
   EXPECT_TRUE(Highlighted(after, HELP_WINDOW, Link(CHAIN_FIRST, 1), 1));
 }
 
-// The fatal ends: the message or the run-time error, the exit status, and
-// no temporary file left behind (a small heap puts every window's
-// background into one).
+// The fatal ends: a document or its picture damaged or missing before the
+// title, a topic the document lacks when it is opened; each with its line
+// naming the file, the exit status, and no temporary file left behind (a
+// small heap puts every window's background into one).
 TEST(BrowserFatal, DamagedDocumentsEndTheProgram) {
   struct Case {
     const char* name;
@@ -300,26 +301,26 @@ TEST(BrowserFatal, DamagedDocumentsEndTheProgram) {
       {"a document cut short",
        [&](const Scratch& s) { fs::resize_file(help(s), fs::file_size(help(s)) - 40); },
        {{"key F4"}, {"key F1"}, {"key Enter", 31}},
-       100,
-       "",
-       "Runtime error 100: help.dat\n"},
+       1,
+       "Файл help.dat повреждён\n",
+       ""},
       {"a missing picture",
        [](const Scratch& s) { fs::remove(s.data() / "wide.tpc"); },
        {{"key F4"}, {"key F1"}, {"key Tab"}, {"key Enter"}},
        1,
-       "Файл не найден\n",
+       "Файл wide.tpc не найден\n",
        ""},
       {"a missing document",
        [&](const Scratch& s) { fs::remove(help(s)); },
        {{"key F1"}},
        1,
-       "Ошибка в задании имени файла\n",
+       "Файл help.dat не найден\n",
        ""},
       {"a topic past the last one (89, over the list)",
        [](const Scratch&) {},
        {{"key F1"}},
        1,
-       "Ошибка в задании номера Topic\n",
+       "Ошибка в задании номера Topic: help.dat\n",
        ""},
   };
   for (const Case& c : cases) {

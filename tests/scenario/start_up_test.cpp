@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "hosts/headless/headless_exit_codes.h"
 #include "tests/scenario/headless_run.h"
 #include "tests/scenario/screen_regions.h"
 
@@ -137,7 +138,7 @@ TEST(Headless, SameScriptAndClockGiveIdenticalFiles) {
 TEST(Headless, BadScriptLineIsReportedByNumberBeforeAnythingRuns) {
   Scratch scratch;
   const RunResult run = scratch.Run("key Space\nshot a.png\nfrobnicate 3\n");
-  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.exitCode, host::HEADLESS_EXIT_BAD_SCRIPT);
   EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
   EXPECT_FALSE(std::filesystem::exists(scratch.file("a.png")));
 }

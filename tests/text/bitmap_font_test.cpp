@@ -34,7 +34,7 @@ TEST_F(BitmapFontTest, MissingFileEndsTheProgramWithAFailure) {
   } catch (const pc::ProgramExit& e) {
     EXPECT_EQ(e.code, 1);
   }
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Файл не найден\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Файл nothing.fnt не найден\n");
   EXPECT_FALSE(pc::Ega().graphicsMode);
 }
 

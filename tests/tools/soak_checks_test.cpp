@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/state_json.h"
+#include "hosts/headless/headless_exit_codes.h"
 #include "tests/support/game_play.h"
 
 namespace {
@@ -179,11 +180,12 @@ TEST(SoakChecks, JudgeTheEndByTheDumpsWritten) {
   }
 
   soak::RunOutcome failed = Ran({one, two, Over(two), std::nullopt});
-  failed.exitStatus = 1;
+  failed.exitStatus = host::HEADLESS_EXIT_BAD_SCRIPT;
   failed.errorOutput = "==1==ERROR: AddressSanitizer: heap-buffer-overflow\n";
   failed.leftovers = {"data/bourse-x1Yz2a/"};
   const std::vector<std::string> findings = soak::CheckGame(Plan(), failed);
-  EXPECT_TRUE(Mentions(findings, "exit status 1"));
+  EXPECT_TRUE(Mentions(findings, "exit status 65 (a bad script line"))
+      << ::testing::PrintToString(findings);
   EXPECT_TRUE(Mentions(findings, "AddressSanitizer"));
   EXPECT_TRUE(Mentions(findings, "left behind: data/bourse-x1Yz2a/"));
 }

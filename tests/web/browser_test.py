@@ -646,7 +646,7 @@ FAILURES = [
     ("a font the program cannot find",
      {"script": "const release = Bourse.release.bind(Bourse);"
                 "Bourse.release = () => { FS.unlink('/RussFont.Fnt'); release(); };"},
-     ["RussFont.Fnt", "файл не найден"]),
+     ["Файл RussFont.Fnt не найден", "код 1"]),
 ]
 
 

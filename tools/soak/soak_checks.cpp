@@ -10,6 +10,7 @@
 #include "game/game_state.h"
 #include "game/market_move.h"
 #include "game/order_desk.h"
+#include "hosts/headless/headless_exit_codes.h"
 #include "windows/window_table.h"
 
 namespace soak {
@@ -339,7 +340,10 @@ std::vector<std::string> CheckGame(const GamePlan& plan, const RunOutcome& run) 
   if (run.timedOut) {
     f.Add("the game did not end in time and was killed");
   } else if (run.exitStatus != 0) {
-    f.Add("exit status " + std::to_string(run.exitStatus));
+    // The runner's own codes stand apart from the game's: say which it was.
+    const std::string meaning = host::HeadlessExitMeaning(run.exitStatus);
+    f.Add("exit status " + std::to_string(run.exitStatus) +
+          (meaning.empty() ? "" : " (" + meaning + ")"));
   }
   if (!run.errorOutput.empty()) f.Add("standard error: " + FirstLines(run.errorOutput, 4));
   for (const std::string& file : run.leftovers) f.Add("left behind: " + file);

@@ -1,9 +1,12 @@
 // A document file browsed as F1 browses the help: its first topics that hold
 // text opened in the help window, links walked with Tab and Shift+Tab and
 // followed with Enter, the text scrolled, the history retraced with Alt+F1,
-// the window closed with Esc; then a position past the last topic.
+// the window closed with Esc; then a position past the last topic. Start-up's
+// check of the document and its pictures reads it first.
 #include <vector>
 
+#include "documents/document_check.h"
+#include "platform/heap.h"
 #include "platform/keyboard_flags.h"
 #include "platform/machine_reset.h"
 #include "resources/messages.h"
@@ -78,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::HostInForce inForce(host);
   const std::vector<uint16_t> positions = PositionsWithText(data, size);
   const uint16_t count = size >= 2 ? static_cast<uint16_t>(Little(data, 2)) : 0;
+  (void)doc::CheckDocument(DOCUMENT, pc::MaxAvail());
   fuzz::RunAsProgram([&] {
     fuzz::StartWindows();
     for (uint16_t position : positions) Browse(host, position);
