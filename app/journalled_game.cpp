@@ -117,6 +117,11 @@ class Session {
       const std::optional<std::string> text = store_.ReadCurrent();
       store_.KeepCurrent(text ? host::ReadJournal(*text).journal.start.started : "");
     }
+    // Never over a current game that could not be kept.
+    if (fs::exists(store_.CurrentPath(), ec)) {
+      Say("cannot take " + journal.string() + ": " + store_.Problem());
+      return;
+    }
     fs::rename(journal, store_.CurrentPath(), ec);
     if (ec) Say("cannot take " + journal.string() + ": " + ec.message());
   }

@@ -216,6 +216,7 @@ bool JournalStore::Open() {
 }
 
 std::optional<std::string> JournalStore::ReadCurrent() {
+  problem_.clear();
   if (locked_) return std::nullopt;
   const fs::path path = CurrentPath();
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

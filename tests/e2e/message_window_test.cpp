@@ -32,6 +32,9 @@ pid_t StartClosed(const XSession& x, const fs::path& dir) {
     setenv("DISPLAY", x.displayName().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Its settings and journals the session's, not the tester's home's.
+    setenv("XDG_CONFIG_HOME", x.configHome().c_str(), 1);
+    setenv("XDG_STATE_HOME", x.stateHome().c_str(), 1);
     unsetenv("BOURSE_DATA");
     close(STDOUT_FILENO);
     close(STDERR_FILENO);
