@@ -1,18 +1,25 @@
 // bourse on a web page: the data files are preloaded into the root of the
 // virtual file system, which is where the program runs and writes its
-// temporary files (all in memory).
+// temporary files (all in memory). A new game from the end screen runs the
+// program again in the same page, from power-on.
 #include <memory>
 
 #include "app/run.h"
 #include "hosts/web/web_host.h"
 #include "hosts/web/web_page.h"
 #include "platform/host_api.h"
+#include "platform/machine_reset.h"
+#include "shell/program_reset.h"
 
 int main() {
-  std::unique_ptr<pc::Host> host = host::MakeWebHost();
-  app::RunOptions options;
-  options.dataDirectory = "/";
-  const int code = app::Run(*host, options);
-  host::ShowProgramEndOnPage(code);
-  return code;
+  for (;;) {
+    std::unique_ptr<pc::Host> host = host::MakeWebHost();
+    app::RunOptions options;
+    options.dataDirectory = "/";
+    host::ShowProgramEndOnPage(app::Run(*host, options));
+    host.reset();
+    host::WaitForNewGameOnPage();
+    pc::ResetMachine();
+    shell::ResetProgram();
+  }
 }

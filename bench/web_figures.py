@@ -1,7 +1,9 @@
 #!/usr/bin/python3
-"""The web page's figures, measured in one run: what the page transfers
-(every file, raw and gzip-compressed), the time from navigation to the title
-drawn in headless Chromium, and the CPU the browser uses while the board
+"""The web page's figures, measured in one run: what the page's files
+weigh (raw, gzip, brotli) and what ./web's server sends of them over the
+wire, what a first load in headless Chromium transfers, the time from
+navigation to the title drawn on localhost and on a Fast-3G-like network
+(563 ms latency, 180 KB/s), and the CPU the browser uses while the board
 rests (the page's renderer and every process), beside a blank page, a page
 with a still canvas and, with --desktop, the desktop build resting on the
 board under Xvfb.
@@ -12,6 +14,7 @@ The page must be built (./web, or tools/build/build-web)."""
 import argparse
 import gzip
 import json
+import urllib.request
 import os
 import shutil
 import signal
@@ -41,14 +44,49 @@ g.fillStyle = "#00a"; g.fillRect(0, 0, c.width, c.height);
 </script>"""
 
 
+# Chrome's Fast 3G.
+FAST_3G = {"offline": False, "latency": 563, "downloadThroughput": 180000,
+           "uploadThroughput": 84375}
+PRECOMPRESSED = (".gz", ".br")
+
+
 def transfer_sizes(page):
+    """Each file of the page: raw, gzip, brotli (the build's copies), and
+    what ./web's server sends for it to a browser that takes both."""
     sizes = {}
-    for name in sorted(os.listdir(page)):
-        with open(os.path.join(page, name), "rb") as f:
-            data = f.read()
-        sizes[name] = {"bytes": len(data), "gzip": len(gzip.compress(data, 9))}
-    sizes["total"] = {k: sum(v[k] for v in sizes.values()) for k in ("bytes", "gzip")}
+    with pd.served(page) as url:
+        for name in sorted(os.listdir(page)):
+            if name.endswith(PRECOMPRESSED):
+                continue
+            path = os.path.join(page, name)
+            with open(path, "rb") as f:
+                data = f.read()
+            entry = {"bytes": len(data), "gzip": len(gzip.compress(data, 9))}
+            if os.path.exists(path + ".br"):
+                entry["brotli"] = os.path.getsize(path + ".br")
+            request = urllib.request.Request(url + name, headers={"Accept-Encoding": "br, gzip"})
+            with urllib.request.urlopen(request) as response:
+                entry["over the wire"] = len(response.read())
+                entry["encoding"] = response.headers.get("Content-Encoding", "identity")
+            sizes[name] = entry
+    sizes["total"] = {k: sum(v.get(k, v["bytes"]) for v in sizes.values())
+                      for k in ("bytes", "gzip", "brotli", "over the wire")}
     return sizes
+
+
+def first_load(page):
+    """What a first load of the page transfers in Chromium (headers
+    included), until the title is drawn and the files that follow it are in."""
+    with pd.served(page) as url, pd.browser(1280, 1024) as (d, _):
+        pd.load(d, url + "index.html")
+        pd.settle(d)
+        time.sleep(1)
+        return d.execute_script("""
+            const all = performance.getEntriesByType('navigation')
+                .concat(performance.getEntriesByType('resource'));
+            const files = {};
+            for (const e of all) files[e.name.split('/').pop() || 'index.html'] = e.transferSize;
+            return {files, total: all.reduce((s, e) => s + e.transferSize, 0)};""")
 
 
 def processes_of(profile):
@@ -109,15 +147,18 @@ def browser_cpu(profile, seconds):
             for k, v in used.items()}
 
 
-def load_times(page, loads):
-    """ms from navigation to the title drawn, each load in a fresh browser."""
+def load_times(page, loads, network=None):
+    """ms from navigation to the title drawn, each load in a fresh browser,
+    on `network` (Network.emulateNetworkConditions) if given."""
     times = []
     with pd.served(page) as url:
         for _ in range(loads):
             with pd.browser(1280, 1024) as (d, _):
                 d.execute_cdp_cmd("Network.enable", {})
                 d.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-                if not pd.load(d, url + "index.html"):
+                if network:
+                    d.execute_cdp_cmd("Network.emulateNetworkConditions", network)
+                if not pd.load(d, url + "index.html", timeout=60):
                     raise RuntimeError("the page did not draw its title")
                 times.append(d.execute_script("return Bourse.stats.firstDrawAt"))
     return {"loads": loads, "median ms": round(statistics.median(times)),
@@ -188,8 +229,11 @@ def main():
     p.add_argument("--desktop", help="a native build with bourse, for its figure beside the page's")
     p.add_argument("--json", help="also write the figures here")
     args = p.parse_args()
-    figures = {"transfer": transfer_sizes(args.page),
-               "navigation to the title drawn": load_times(args.page, args.loads),
+    figures = {"files": transfer_sizes(args.page),
+               "a first load in Chromium transfers": first_load(args.page),
+               "navigation to the title drawn, localhost": load_times(args.page, args.loads),
+               "navigation to the title drawn, Fast 3G (563 ms, 180 KB/s)":
+                   load_times(args.page, args.loads, FAST_3G),
                f"resting on the board for {args.seconds} s": resting_board(args.page, args.seconds),
                f"a blank page for {args.seconds} s": other_page(BLANK_PAGE, args.seconds),
                f"a still canvas for {args.seconds} s": other_page(STILL_CANVAS_PAGE, args.seconds)}

@@ -74,6 +74,9 @@ struct Company {
   int32_t lastQty = 0;
   double lastPrice = 0.0;
   History<int16_t> holdings{};
+
+  // Field by field: two records that replay alike are equal.
+  friend bool operator==(const Company&, const Company&) = default;
 };
 
 // The records before set-up: the company constants in place, every other
@@ -113,6 +116,9 @@ struct GameState {
   // Companies are numbered 1..COMPANY_COUNT.
   Company& company(int c) { return companies[c - 1]; }
   const Company& company(int c) const { return companies[c - 1]; }
+
+  // Field by field: two records that replay alike are equal.
+  friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 // Index of the newest entry of a rolling window whose count is `count`.

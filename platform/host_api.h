@@ -52,6 +52,7 @@
 #include "platform/keyboard_flags.h"
 #include "platform/mouse_buttons.h"
 #include "platform/screen_size.h"
+#include "platform/status_line.h"
 #include "platform/system.h"
 
 namespace pc {
@@ -182,6 +183,16 @@ uint64_t FrameGeneration();
 void RenderVisiblePage(uint8_t* out);
 // The adapter's 16 palette registers as 0xRRGGBB.
 std::array<uint32_t, 16> PaletteRgb();
+
+// ---- What the program says ------------------------------------------------
+
+// StatusLine() (platform/status_line.h): a short UTF-8 text the program
+// sets when a month closes (the month now and the cash) and when the report
+// is shown (the capital at the start and now); lines apart by '\n', "" until
+// then. A host that shows things outside the picture (a live region for a
+// screen reader, the page's end screen) may read it in any of its members;
+// it changes nothing the program does, and hosts that have no use for it
+// ignore it.
 
 // ---- Ending the program ---------------------------------------------------
 

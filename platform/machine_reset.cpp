@@ -3,6 +3,7 @@
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/host_api.h"
+#include "platform/status_line.h"
 #include "platform/system.h"
 #include "platform/temp_directory.h"
 #include "platform/wait_point.h"
@@ -19,6 +20,7 @@ void ResetMachine() {
   RemoveTempDirectory();
   ClearStopRequest();
   ResetWaitPoints();
+  ClearStatusLine();
 }
 
 }  // namespace pc

@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "shell/number_text.h"
 #include "shell/shell_state.h"
+#include "shell/status_lines.h"
 #include "windows/page_copy.h"
 
 namespace shell {
@@ -164,6 +165,7 @@ void EndOfGame() {
   pc::SetTextStyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
   DrawReportBox();
   DrawReportText(g);
+  PublishReportStatus(g);
   pc::Delay(REPORT_PAUSE_MS);
 }
 

@@ -4,6 +4,7 @@
 #include "shell/calendar.h"
 #include "shell/offers_panel.h"
 #include "shell/shell_state.h"
+#include "shell/status_lines.h"
 #include "windows/window_activate.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"
@@ -26,7 +27,8 @@ void BoardMonthCloseUi::PricesChanged() {
 // close's table. It stays current but unlit; the main loop closes it later.
 // The pointer comes back even inside the desk's hidden pass, for the wait
 // for the button's release that follows.
-void BoardMonthCloseUi::ShowOffers(game::GameState&) {
+void BoardMonthCloseUi::ShowOffers(game::GameState& g) {
+  PublishMonthStatus(g);
   {
     pc::HiddenPointer hidden(pc::POINTER_SHOWN);
     if (win::CurrentWindow() != win::WIN_OFFERS) {

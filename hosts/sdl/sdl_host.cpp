@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hosts/sdl/display_connection.h"
@@ -48,7 +50,10 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
     SDL_Quit();
   }
 
-  void AtWaitPoint(const pc::WaitPointInfo& at) override { pacer_.AtWaitPoint(at); }
+  void AtWaitPoint(const pc::WaitPointInfo& at) override {
+    waitPoint_ = at.name;
+    pacer_.AtWaitPoint(at);
+  }
 
   uint32_t TimeOfDayHundredths() override { return pc::LocalTimeOfDayHundredths(); }
 
@@ -245,6 +250,9 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
         if (e.button.button == SDL_BUTTON_RIGHT) pc::MouseButton(pc::MOUSE_RIGHT, down);
         break;
       }
+      case SDL_MOUSEWHEEL:
+        WheelTurned(e.wheel);
+        break;
       case SDL_RENDER_TARGETS_RESET:
         pacer_.Redraw();
         break;
@@ -261,6 +269,19 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
       default:
         break;
     }
+  }
+
+  // One notch is one Up or Down, the program's own keys, in the loops that
+  // scroll with them (the main loop's company list, the document browser);
+  // elsewhere a key would answer a question.
+  void WheelTurned(const SDL_MouseWheelEvent& w) {
+    constexpr std::string_view WHEEL_WAITS[] = {"main", "report", "browser"};
+    if (std::find(std::begin(WHEEL_WAITS), std::end(WHEEL_WAITS), waitPoint_) ==
+        std::end(WHEEL_WAITS))
+      return;
+    const int notches = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -w.y : w.y;
+    const pc::BiosKey b = TranslateNamedKey(notches > 0 ? pc::PcKey::Up : pc::PcKey::Down, 0);
+    for (int i = 0; i < std::abs(notches); ++i) pc::PushKey(b.character, b.scanCode, 0);
   }
 
   // Named keys and Ctrl/Alt combinations are taken here; characters come
@@ -330,6 +351,7 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
   int maxTexture_ = 4096;
   std::vector<uint32_t> pixels_;
   bool textTaken_ = false;
+  std::string_view waitPoint_;
   bool scrollLockKnown_ = false;
   Pacer<SDL_Event> pacer_{*this};
 };

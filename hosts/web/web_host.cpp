@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +36,7 @@ class WebHost : public pc::Host, private EventHost<WebEvent> {
   }
 
   void AtWaitPoint(const pc::WaitPointInfo& at) override {
+    TellPage(at.name);
     if (pacer_.AtWaitPoint(at) && NowUs() - lastYield_ >= BUSY_YIELD_US) Yield(0, false);
   }
 
@@ -82,6 +85,20 @@ class WebHost : public pc::Host, private EventHost<WebEvent> {
     if (TakePageEvent(out)) return true;
     ShowScrollLock();
     return false;
+  }
+
+  // The page offers what the loop waits for (a tap for the title's key, the
+  // answers to a question) and reads the program's status line aloud; both
+  // go over only when they change.
+  void TellPage(const char* waitPoint) {
+    if (std::strcmp(waitPoint, waitPointShown_.c_str()) != 0) {
+      waitPointShown_ = waitPoint;
+      ShowWaitPointOnPage(waitPoint);
+    }
+    if (pc::StatusLine() != statusShown_) {
+      statusShown_ = pc::StatusLine();
+      ShowStatusOnPage(statusShown_.c_str());
+    }
   }
 
   void ShowScrollLock() {
@@ -136,6 +153,8 @@ class WebHost : public pc::Host, private EventHost<WebEvent> {
   bool graphics_ = false;
   uint64_t lastYield_ = 0;
   bool scrollLockShown_ = false;
+  std::string waitPointShown_;
+  std::string statusShown_;
   Pacer<WebEvent> pacer_{*this};
 };
 

@@ -31,8 +31,17 @@ EM_JS(void, bourse_show_graphics, (int on), {
 EM_JS(void, bourse_show_scroll_lock, (int on), {
   Bourse.showScrollLock(on);
 });
+EM_JS(void, bourse_show_wait_point, (const char* name), {
+  Bourse.showWaitPoint(UTF8ToString(name));
+});
+EM_JS(void, bourse_show_status, (const char* utf8), {
+  Bourse.showStatus(UTF8ToString(utf8));
+});
 EM_JS(void, bourse_ended, (int code), {
   Bourse.ended(code);
+});
+EM_ASYNC_JS(void, bourse_wait_for_new_game, (), {
+  await Bourse.newGameAsked();
 });
 // clang-format on
 
@@ -63,8 +72,20 @@ void ShowScrollLockOnPage(bool on) {
   bourse_show_scroll_lock(on);
 }
 
+void ShowWaitPointOnPage(const char* name) {
+  bourse_show_wait_point(name);
+}
+
+void ShowStatusOnPage(const char* utf8) {
+  bourse_show_status(utf8);
+}
+
 void ShowProgramEndOnPage(int code) {
   bourse_ended(code);
+}
+
+void WaitForNewGameOnPage() {
+  bourse_wait_for_new_game();
 }
 
 }  // namespace host

@@ -41,7 +41,17 @@ void PresentOnPage(const uint32_t* rgba, bool pointerShown);
 void ShowGraphicsOnPage(bool on);
 // The page's Scroll Lock button lit or not.
 void ShowScrollLockOnPage(bool on);
-// The program ended with `code`: the page shows the text it wrote.
+// The loop the program waits in now (pc::WaitPointInfo::name): the page
+// turns a tap into the title's key and offers the answers to a question.
+void ShowWaitPointOnPage(const char* name);
+// The program's status line (pc::StatusLine), for the page's live region and
+// its end screen.
+void ShowStatusOnPage(const char* utf8);
+// The program ended with `code`: 0 shows the end screen with the last status
+// line, any other code the error screen with the text it wrote.
 void ShowProgramEndOnPage(int code);
+// Returns when the player asks for a new game on the end screen (the program
+// starts again inside the page, without the network).
+void WaitForNewGameOnPage();
 
 }  // namespace host

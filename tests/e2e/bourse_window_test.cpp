@@ -272,6 +272,13 @@ TEST_F(CompanyList, OneClickOnAnotherCompanyMovesTheCursorOnly) {
   EXPECT_FALSE(ShowsTexacoChart(image_));
 }
 
+// The wheel, as the program's own Down: one notch, one row.
+TEST_F(CompanyList, TwoWheelNotchesDownMoveTheCursorTwoRows) {
+  const Letterbox box(Grab());
+  ASSERT_TRUE(x_.Pointer(window_, box.X(400), box.Y(150), "click 5 sleep 0.1 click 5"));
+  EXPECT_TRUE(Within(10, [&] { return CursorRow(Grab()) == 3; })) << "row " << CursorRow(image_);
+}
+
 TEST_F(CompanyList, AQuickDoubleClickOnAnotherCompanyOpensItsChart) {
   ASSERT_TRUE(ClickTexaco(2));
   EXPECT_TRUE(Within(10, [&] { return ShowsTexacoChart(Grab()); })) << "no chart of Texaco";

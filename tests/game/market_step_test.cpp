@@ -36,9 +36,9 @@ TEST(MarketStep, OffTurnPeriodsDrawNothing) {
     GameState g = AtPeriod(p);
     Market market(clock);
     market.random.seed = 777;
-    const std::string before = gametest::Dump(g);
+    const game::GameState before = g;
     game::MarketStep(g, market);
-    EXPECT_EQ(gametest::Dump(g), before) << p;
+    EXPECT_EQ(g, before) << p;
     EXPECT_EQ(market.random.seed, 777u) << p;  // not even reseeded
   }
 }
@@ -57,9 +57,9 @@ TEST(MarketStep, OneTurnPerPeriod) {
   EXPECT_TRUE(g.usedEvents.test(e));
   EXPECT_EQ(g.usedEvents.count(), 2u);
 
-  const std::string afterTurn = gametest::Dump(g);
+  const game::GameState afterTurn = g;
   game::MarketStep(g, market);  // a second input event of the same month
-  EXPECT_EQ(gametest::Dump(g), afterTurn);
+  EXPECT_EQ(g, afterTurn);
 }
 
 TEST(MarketStep, MissedTurnsAreNotMadeUp) {
@@ -67,9 +67,9 @@ TEST(MarketStep, MissedTurnsAreNotMadeUp) {
   Market market(clock);
   GameState g = AtPeriod(8);
   g.newsCount = 0;
-  const std::string before = gametest::Dump(g);
+  const game::GameState before = g;
   game::MarketStep(g, market);
-  EXPECT_EQ(gametest::Dump(g), before);
+  EXPECT_EQ(g, before);
 }
 
 TEST(MarketStep, ReadNewsPassesTheTurnWithoutAnEvent) {
@@ -208,9 +208,9 @@ TEST(NewsEvent, PeriodsPastTheGameAreDropped) {
   {
     GameState g = AtPeriod(48);  // event 33 starts 5 periods on: 53
     RandomState random{1};
-    const std::string before = gametest::Dump(g);
+    const game::GameState before = g;
     game::ApplyNewsEvent(g, Event(33), random);
-    EXPECT_EQ(gametest::Dump(g), before);
+    EXPECT_EQ(g, before);
   }
   {
     GameState g = AtPeriod(48);  // event 15 starts at 50, follow-ups would reach 57

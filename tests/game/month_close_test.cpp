@@ -159,9 +159,9 @@ TEST(MonthClose, NoMonthAfterTheLast) {
   for (int m = 0; m < game::GAME_LENGTH; ++m) game.Close();
   ASSERT_EQ(game.g.month, game::GAME_LENGTH);
   ASSERT_EQ(game.g.periodCount, game::GAME_LENGTH + 1);
-  const std::string before = gametest::Dump(game.g);
+  const game::GameState before = game.g;
   game::MonthClose(game.g, game.market, game.ui);
-  EXPECT_EQ(gametest::Dump(game.g), before);
+  EXPECT_EQ(game.g, before);
   EXPECT_EQ(game.ui.calls.size(), 2u * game::GAME_LENGTH);
 }
 

@@ -143,14 +143,14 @@ TEST(WholeGames, Reproducible) {
     gametest::StartGame(g, market);
     gametest::DeskPlayer player(77);
     game::QuietMonthCloseUi ui;
-    std::vector<std::string> dumps;
+    std::vector<game::GameState> dumps;
     for (int m = 0; m < game::GAME_LENGTH; ++m) {
       game::MarketStep(g, market);
       player.PlaceOrders(g);
       gametest::ConfirmOrders(g);
       game::MonthClose(g, market, ui);
       gametest::NewYearTick(g);
-      dumps.push_back(gametest::Dump(g));
+      dumps.push_back(g);
     }
     return dumps;
   };

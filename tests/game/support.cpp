@@ -3,8 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/state_json.h"
 #include "game/calendar_state.h"
+
+namespace game {
+
+void PrintTo(const GameState& g, std::ostream* os) {
+  *os << "month " << g.month << ", period " << g.periodCount << ", cash " << g.cash[g.month]
+      << ", prices";
+  for (const Company& c : g.companies) *os << " " << static_cast<double>(c.price);
+}
+
+}  // namespace game
 
 namespace gametest {
 
@@ -17,10 +26,6 @@ void RecordingUi::AdvanceMonth(game::GameState& g) {
 void RecordingUi::ShowOffers(game::GameState& g) {
   calls.push_back("ShowOffers");
   offersShown.assign(g.companies.begin(), g.companies.end());
-}
-
-std::string Dump(const game::GameState& g) {
-  return app::StateToJson(g, 0, {}, "main");
 }
 
 game::RandomState SeedBefore(uint32_t nextSeed) {

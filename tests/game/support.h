@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +13,13 @@
 #include "game/month_close.h"
 #include "game/random.h"
 #include "tests/support/game_play.h"
+
+namespace game {
+
+// What a failed comparison of two records shows: where the game stands.
+void PrintTo(const GameState& g, std::ostream* os);
+
+}  // namespace game
 
 namespace gametest {
 
@@ -38,9 +46,6 @@ struct RecordingUi : game::MonthCloseUi {
 using gameplay::ConfirmOrders;
 using gameplay::NewYearTick;
 using gameplay::StartGame;
-
-// The whole record as text, for comparing states bit for bit.
-std::string Dump(const game::GameState& g);
 
 // A generator whose next draw sees `nextSeed` (so Random(n) gives
 // (nextSeed * n) >> 32): forces a chosen outcome.

@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 """The game's web page in headless Chromium: the picture pixel for pixel as
-bourse-headless shows it, keys, clicks and taps reaching the program, the
-page's buttons, 4:3 and sharp pixels at several window sizes, a rest that
-costs no wake-ups, and the end page.
+bourse-headless shows it, keys, clicks, taps and the wheel reaching the
+program, the page's buttons and touch keys, the picture centred, 4:3 and
+sharp at several window sizes, pixel ratios and in fullscreen, a rest that
+costs no wake-ups, the keys left to the browser, the end screen and a new
+game in the page, the error screens, and playing offline.
 
 Usage: browser_test.py --page DIR --headless PATH [--out DIR]
 Exit code 0 when every check passes."""
 import argparse
+import glob
 import math
 import os
 import shutil
@@ -25,8 +28,12 @@ SCREEN_W, SCREEN_H = pd.SCREEN_W, pd.SCREEN_H
 POINTER_W, POINTER_H = 11, 19
 START_POINTER = (SCREEN_W // 2, SCREEN_H // 2)  # where the mouse driver starts
 PRICES_BUTTON = (597, 158)  # the middle of panel button "4 Курсы"
-CHART_BARS = (55, 120, 375, 255)
-BUTTONS_MARGIN = 6  # CSS pixels around the page's buttons  # the price chart's bars, whose heights are the prices
+QUIT_BUTTON = (597, 335)  # panel button "10 Выход"
+CHART_BARS = (55, 120, 375, 255)  # the price chart's bars, whose heights are the prices
+# A month by the pointer alone: company 1's mode cell, the up arrow (buy),
+# its quantity cell, the up arrow twice, "Конец месяца".
+MONTH_TAPS = [(415, 216), (74, 297), (275, 216), (74, 297), (74, 297), (399, 297)]
+TOUCH_KEY_MIN = 44  # CSS pixels a side
 # Clocks for bourse-headless: what differs between their shots depends on
 # the clock (the prices drawn at start-up), and is left out of comparisons.
 CLOCKS = ("10:00:00.00", "13:37:12.34", "07:21:45.67")
@@ -34,6 +41,16 @@ CLOCKS = ("10:00:00.00", "13:37:12.34", "07:21:45.67")
 PROGRAM_KEYS = [Keys.F1, Keys.F2, Keys.F3, Keys.F5, Keys.F6, Keys.F7, Keys.F8, Keys.F9,
                 Keys.TAB, Keys.UP, Keys.DOWN, Keys.LEFT, Keys.RIGHT, Keys.BACKSPACE,
                 Keys.PAGE_UP, Keys.PAGE_DOWN]
+# The browser's own shortcuts, which the game does not read:
+# (name, code, key, virtual key, modifiers, kept from the browser).
+SHORTCUTS = [
+    ("F5", "F5", "F5", 116, 0, True),
+    ("Ctrl+R", "KeyR", "r", 82, pd.CTRL, False),
+    ("Ctrl+L", "KeyL", "l", 76, pd.CTRL, False),
+    ("Ctrl+F", "KeyF", "f", 70, pd.CTRL, False),
+    ("Ctrl+=", "Equal", "=", 187, pd.CTRL, False),
+    ("Alt+Left", "ArrowLeft", "ArrowLeft", 37, pd.ALT, False),
+]
 
 failures = []
 
@@ -47,27 +64,45 @@ def check(name, ok, detail=""):
 
 # --- what bourse-headless shows -----------------------------------------------
 
-SCRIPT = """shot {dir}/title.png
-key Space
+# The keyboard and mouse flow of the desktop window, and the flow of the
+# phone (taps and the touch keys, as the program sees them).
+SCRIPTS = {
+    "keys": """key Space
 shot {dir}/board_{tag}.png
 key F4
 shot {dir}/chart_{tag}.png
+key Esc
+key F1
+shot {dir}/help_{tag}.png
+key Down
+shot {dir}/helpdown_{tag}.png
 key Esc
 key F10
 shot {dir}/quit_{tag}.png
 key д
 shot {dir}/report_{tag}.png
-"""
+""",
+    "taps": "key Space\n" + "".join(f"click {x} {y}\n" for x, y in MONTH_TAPS) + """shot {dir}/offers_{tag}.png
+key Esc
+shot {dir}/closed_{tag}.png
+click 597 335
+shot {dir}/tquit_{tag}.png
+key д
+shot {dir}/treport_{tag}.png
+"""}
 
 
 def expected_frames(headless, work):
     """name -> the shots of that step at each clock (RGB)."""
     for clock in CLOCKS:
         tag = clock.replace(":", "").replace(".", "")
-        script = os.path.join(work, f"steps_{tag}.txt")
-        with open(script, "w") as f:
-            f.write(SCRIPT.format(dir=work, tag=tag))
-        subprocess.run([headless, "--clock", clock, script], check=True, stdout=subprocess.DEVNULL)
+        for name, text in SCRIPTS.items():
+            script = os.path.join(work, f"{name}_{tag}.txt")
+            with open(script, "w") as f:
+                f.write((f"shot {work}/title.png\n" if name == "keys" else "")
+                        + text.format(dir=work, tag=tag))
+            subprocess.run([headless, "--clock", clock, script], check=True,
+                           stdout=subprocess.DEVNULL)
     frames = {}
     for f in sorted(os.listdir(work)):
         if f.endswith(".png"):
@@ -77,7 +112,9 @@ def expected_frames(headless, work):
 
 
 def pointer_rect(at):
-    return (at[0], at[1], at[0] + POINTER_W - 1, at[1] + POINTER_H - 1)
+    """Where the pointer may be drawn: a tap's place maps to the picture's
+    pixel grid within one pixel."""
+    return (at[0] - 1, at[1] - 1, at[0] + POINTER_W, at[1] + POINTER_H)
 
 
 def frame_diff(actual, variants, pointer=None, rects=(), widen=(64, 8, 6)):
@@ -173,26 +210,55 @@ ctx.drawImage(Bourse.frame, v.x, v.y, v.w, v.h);
 window.linearStretch = c;
 """
 
+PANEL_BOX = ("const r = Bourse.panel.getBoundingClientRect();"
+             "return [r.left, r.top, r.right, r.bottom, Bourse.panel.classList.contains('over')]")
 
-def check_view(d, label, frame, control=False):
-    """The visible canvas: the picture in a 4:3 view that fills the room
-    beside the page's buttons, black around it, uniform areas in their exact
-    colours, and every edge blended over at most one canvas pixel."""
+
+def picture_box(frame, rgb, w, h, view):
+    """The canvas's non-black pixels' bounding box, and where the frame's
+    own non-black pixels land in `view`: the picture measured in pixels."""
+    def box(data, width, height):
+        xs, ys = [], []
+        for y in range(0, height):
+            row = data[3 * y * width:3 * (y + 1) * width]
+            if row.strip(b"\0"):
+                ys.append(y)
+                lead = len(row) - len(row.lstrip(b"\0"))
+                trail = len(row) - len(row.rstrip(b"\0"))
+                xs += [lead // 3, (len(row) - trail - 1) // 3]
+        return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+    f = box(frame, SCREEN_W, SCREEN_H)
+    vx, vy, vw, vh = view
+    want = (vx + f[0] * vw // SCREEN_W, vy + f[1] * vh // SCREEN_H,
+            vx + ((f[2] + 1) * vw - 1) // SCREEN_W, vy + ((f[3] + 1) * vh - 1) // SCREEN_H)
+    return box(rgb, w, h), want
+
+
+def check_view(d, label, frame, control=False, touch=False):
+    """The visible canvas: the picture in a 4:3 view, black around it,
+    uniform areas in their exact colours, and every edge blended over at
+    most one canvas pixel. With a mouse the view is the whole window's
+    largest 4:3, centred (measured in the canvas's pixels), and the panel
+    lies beside it or faint over its corner; on a touch screen the panel
+    holds the keys and never covers the picture."""
     w, h, rgb = pd.read_canvas(d, "screen")
     vx, vy, vw, vh = view_of(d)
     ratio = d.execute_script("return window.devicePixelRatio || 1")
-    box = d.execute_script("const r = Bourse.controls.getBoundingClientRect();"
-                           "return [r.left, r.top, r.right, r.bottom]")
+    *box, over = d.execute_script(PANEL_BOX)
     bx1, by1, bx2, by2 = (round(c * ratio) for c in box)
     apart = bx1 >= vx + vw or bx2 <= vx or by1 >= vy + vh or by2 <= vy
-    # The largest 4:3 view of the canvas, or of the canvas less a column for
-    # the buttons when no bar around the first has room for them.
-    column = math.ceil((box[2] - box[0] + 2 * BUTTONS_MARGIN) * ratio)
-    rooms = [letterbox(w, h), letterbox(w - column, h)]
-    check(f"{label}: the view {vw}x{vh} at ({vx},{vy}) in {w}x{h} is 4:3, as large as its room "
-          "allows, and the buttons lie beside it",
-          abs(vw * 3 - vh * 4) <= 4 and apart and (vx, vy, vw, vh) in rooms,
-          f"buttons at {box}, rooms {rooms}")
+    if touch:
+        check(f"{label}: the view {vw}x{vh} at ({vx},{vy}) in {w}x{h} is 4:3 and the keys lie "
+              "beside or below it", abs(vw * 3 - vh * 4) <= 4 and apart and not over,
+              f"panel at {box}")
+    else:
+        check(f"{label}: the view {vw}x{vh} at ({vx},{vy}) is the largest 4:3 of {w}x{h}, "
+              "centred, the buttons beside it or over its corner",
+              (vx, vy, vw, vh) == letterbox(w, h) and (apart or over), f"panel at {box}")
+    measured, want = picture_box(frame, rgb, w, h, (vx, vy, vw, vh))
+    check(f"{label}: measured on the canvas, the picture lies at {want}",
+          measured is not None and all(abs(a - b) <= 2 for a, b in zip(measured, want)),
+          f"non-black pixels at {measured}")
     outside = all(pixel(rgb, w, x, y) == b"\0\0\0" for y in range(0, h, 5) for x in range(0, w, 5)
                   if not (vx <= x < vx + vw and vy <= y < vy + vh)
                   and not (bx1 - 2 <= x < bx2 + 2 and by1 - 2 <= y < by2 + 2))
@@ -237,21 +303,33 @@ def click_at(d, sx, sy):
 
 
 def tap_at(d, sx, sy):
-    """A touch tap, through the DevTools protocol."""
+    """A touch tap on picture pixel (sx, sy)."""
     ox, oy, cw, ch = client_point(d, sx, sy)
-    point = {"x": round(ox + cw / 2), "y": round(oy + ch / 2)}
-    d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
-    d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    pd.tap(d, ox + cw / 2, oy + ch / 2)
+
+
+def wheel_at(d, sx, sy, delta_y):
+    ox, oy, cw, ch = client_point(d, sx, sy)
+    d.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseWheel", "x": ox + cw / 2,
+                                                   "y": oy + ch / 2, "deltaX": 0,
+                                                   "deltaY": delta_y})
 
 
 def keys(d, *k):
     ActionChains(d).send_keys(*k).perform()
 
 
+def shown(d, css):
+    return d.execute_script("const e = document.querySelector(arguments[0]);"
+                            "return !!e && !e.closest('[hidden]') && e.getClientRects().length > 0",
+                            css)
+
+
 class Run:
     def __init__(self, d, expected, out):
         self.d, self.expected, self.out = d, expected, out
         self.pointer = START_POINTER
+        self.pointers = {START_POINTER}
 
     def frame(self, name=None):
         _, _, rgb = pd.read_canvas(self.d, "frame")
@@ -263,6 +341,10 @@ class Run:
         if self.out:
             self.d.save_screenshot(os.path.join(self.out, name + ".png"))
 
+    def moved(self, at):
+        self.pointer = at
+        self.pointers.add(at)
+
     def compare(self, label, frame, step, rects=()):
         bad, box = frame_diff(frame, self.expected[step], self.pointer, rects)
         return check(f"{label}: the frame is bourse-headless's but for the clock's values",
@@ -272,8 +354,73 @@ class Run:
         return check(f"{label}: the program rests", pd.settle(self.d))
 
 
-def run(args, expected):
+def measure_sizes(d, r, label_frame):
+    """The picture centred at full size in windows of several sizes and at
+    a pixel ratio of 2, measured on the canvas."""
+    for w, h in ((1280, 1024), (1920, 1080), (1000, 700), (700, 900)):
+        pd.emulate(d, w, h)
+        time.sleep(0.2)
+        r.settled(f"{w}x{h} window")
+        now = r.frame()
+        bad, _ = frame_diff(now, [label_frame], None, [pointer_rect(p) for p in r.pointers],
+                            (0, 0, 0))
+        check(f"board, {w}x{h} window: the frame is unchanged", bad == 0, f"{bad} pixels differ")
+        check_view(d, f"board, {w}x{h} window", now, control=(w, h) == (1280, 1024))
+        r.window_shot(f"window_board_{w}x{h}")
+    pd.emulate(d, 1280, 1024, ratio=2)
+    time.sleep(0.3)
+    r.settled("pixel ratio 2")
+    size = d.execute_script("return [Bourse.canvas.width, Bourse.canvas.height]")
+    check("after the pixel ratio changes to 2 the canvas has twice the pixels again",
+          size == [2560, 2048], size)
+    check_view(d, "board at pixel ratio 2", r.frame())
+    pd.emulate(d, 1280, 1024)
+    time.sleep(0.2)
+    r.settled("pixel ratio 1")
+
+
+def fullscreen(d, r):
+    """F11 and the fullscreen button; in fullscreen Esc reaches the game
+    (keyboard lock where the browser offers it) and the picture is centred
+    at full size."""
+    pd.no_emulation(d)
+    time.sleep(0.2)
+    r.settled("no emulation")
+    full = "return [!!document.fullscreenElement, Bourse.canvas.width, Bourse.canvas.height]"
+    windowed = d.execute_script(full)
+    for how, act in (("F11", lambda: keys(d, Keys.F11)),
+                     ("the fullscreen button", lambda: d.find_element("id", "fullscreen").click())):
+        act()
+        time.sleep(0.5)
+        r.settled(how)
+        on = d.execute_script(full)
+        if on[0] and how == "F11":
+            lock = d.execute_script("return Bourse.keyboardLock")
+            check(f"fullscreen by {how}: the keyboard is locked for Esc and the F-keys",
+                  lock == "locked", lock)
+            board = r.frame()
+            keys(d, Keys.F4)
+            r.settled("F4 in fullscreen")
+            keys(d, Keys.ESCAPE)
+            r.settled("Esc in fullscreen")
+            still = d.execute_script(full)
+            check("in fullscreen Esc reaches the game (closes the chart) and stays in fullscreen",
+                  still[0] and r.frame() == board, still)
+            check_view(d, f"board, fullscreen {on[1]}x{on[2]}", board)
+            r.window_shot(f"window_board_fullscreen_{on[1]}x{on[2]}")
+        act()
+        time.sleep(0.5)
+        off = d.execute_script(full)
+        check(f"{how} enters fullscreen and leaves it again", on[0] and off == windowed,
+              f"{windowed} -> {on} -> {off}")
+    pd.emulate(d, 1280, 1024)
+    time.sleep(0.2)
+    r.settled("windowed again")
+
+
+def desktop(args, expected):
     with pd.served(args.page) as url, pd.browser(1280, 1024) as (d, _):
+        pd.emulate(d, 1280, 1024)
         r = Run(d, expected, args.out)
         check("the page loads and draws the title", pd.load(d, url + "index.html"))
         r.settled("title")
@@ -282,7 +429,14 @@ def run(args, expected):
               title == expected["title"][0],
               f"{frame_diff(title, expected['title'], None, widen=(0, 0, 0))[0]} pixels differ")
         r.window_shot("window_title_1280x1024")
-        check_view(d, "title, 1280x1024 window", title, control=True)
+        check_view(d, "title, 1280x1024 window", title)
+        head = d.execute_script("return [document.documentElement.lang, document.title, "
+                                "document.querySelector('meta[name=description]').content, "
+                                "Bourse.canvas.getAttribute('aria-label'), "
+                                "document.getElementById('scroll-lock').textContent]")
+        check("the page is Russian: language, title, description, the canvas's label, the "
+              "Scroll Lock button", head[0] == "ru" and all("Бирж" in t for t in head[1:4])
+              and head[4] == "Сдвиг окна", head)
 
         keys(d, Keys.SPACE)
         r.settled("a key")
@@ -294,14 +448,13 @@ def run(args, expected):
         r.settled("F4")
         chart = r.frame("chart")
         r.compare("F4 opens the price chart", chart, "chart", [CHART_BARS])
-        r.window_shot("window_chart_1280x1024")
         keys(d, Keys.ESCAPE)
         r.settled("Esc")
         check("Esc closes the chart: the board is back exactly", r.frame() == board)
 
         for how, act in (("a click", click_at), ("a touch tap", tap_at)):
             act(d, *PRICES_BUTTON)
-            r.pointer = PRICES_BUTTON
+            r.moved(PRICES_BUTTON)
             r.settled(how)
             again = r.frame()
             bad, box = frame_diff(again, [chart], None, [pointer_rect(START_POINTER),
@@ -310,50 +463,33 @@ def run(args, expected):
                   f"{bad} pixels differ, box {box}")
             keys(d, Keys.ESCAPE)
             r.settled("Esc")
+        check("a touch brings the touch keys", shown(d, "#keys"))
+        # Back to the mouse's layout, as on a machine that did not say it has a touch screen.
+        d.execute_script("Bourse.touch = false; Bourse.requestDraw()")
+        r.settled("the mouse's layout")
+        board = r.frame()
 
         lit = "return document.getElementById('scroll-lock').classList.contains('on')"
         d.find_element("id", "scroll-lock").click()
         r.settled("the Scroll Lock button")
         check("the Scroll Lock button sets the flag, and is lit", d.execute_script(lit))
-        for kind in ("keyDown", "keyUp"):
-            d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": kind, "code": "ScrollLock",
-                                                         "key": "ScrollLock",
-                                                         "windowsVirtualKeyCode": 145})
+        pd.key_event(d, "ScrollLock", "ScrollLock", 145)
         r.settled("the Scroll Lock key")
         check("the Scroll Lock key clears it again", not d.execute_script(lit))
 
-        for size in ((1000, 700), (700, 900)):
-            d.set_window_size(*size)
-            time.sleep(0.2)
-            r.settled(f"{size[0]}x{size[1]} window")
-            label = f"board, {size[0]}x{size[1]} window"
-            now = r.frame()
-            bad, _ = frame_diff(now, [board], None, [pointer_rect(START_POINTER),
-                                                     pointer_rect(r.pointer)], (0, 0, 0))
-            check(f"{label}: the frame is unchanged", bad == 0, f"{bad} pixels differ")
-            check_view(d, label, now)
-            r.window_shot(f"window_board_{size[0]}x{size[1]}")
-        d.set_window_size(1280, 1024)
-        time.sleep(0.2)
-        r.settled("back to 1280x1024")
+        keys(d, Keys.F1)
+        r.settled("F1")
+        help_frame = r.frame()
+        r.compare("F1 opens help", help_frame, "help")
+        wheel_at(d, 300, 180, 100)
+        r.settled("a wheel notch")
+        r.compare("a wheel notch down scrolls the document as Down does", r.frame(), "helpdown")
+        check("the wheel changed the document's picture", r.frame() != help_frame)
+        keys(d, Keys.ESCAPE)
+        r.settled("Esc")
 
-        full = "return [!!document.fullscreenElement, Bourse.canvas.width, Bourse.canvas.height]"
-        windowed = d.execute_script(full)
-        for how, act in (("F11", lambda: keys(d, Keys.F11)),
-                         ("the fullscreen button", lambda: d.find_element("id", "fullscreen").click())):
-            act()
-            time.sleep(0.5)
-            r.settled(f"{how}")
-            on = d.execute_script(full)
-            if on[0]:
-                check_view(d, f"board, fullscreen by {how}", r.frame())
-                r.window_shot(f"window_board_fullscreen_{on[1]}x{on[2]}")
-            act()
-            time.sleep(0.5)
-            off = d.execute_script(full)
-            check(f"{how} enters fullscreen and leaves it again", on[0] and off == windowed,
-                  f"{windowed} -> {on} -> {off}")
-        r.settled("windowed again")
+        measure_sizes(d, r, board)
+        fullscreen(d, r)
 
         before = d.execute_script("return Bourse.stats")
         time.sleep(1.5)
@@ -364,60 +500,222 @@ def run(args, expected):
         keys(d, Keys.F10)
         r.settled("F10")
         r.compare("F10 asks whether to quit", r.frame("quit"), "quit")
+        check("the quit question brings the answer buttons Д and Н", shown(d, "#answers"))
         keys(d, "д")
         r.settled("д")
         report = r.frame("report")
         r.compare("a Cyrillic д answers it: the report", report, "report")
+        check("the answers go with the question", not shown(d, "#answers"))
+        live = d.execute_script("return document.getElementById('live').textContent")
+        check("the live region reads the report's capital", "Капитал на начало игры" in live, live)
         r.window_shot("window_report_1280x1024")
 
+        loaded = d.execute_script("return performance.timeOrigin")
         keys(d, Keys.F10)
         r.settled("F10 after the report")
         check("F10 after the report ends the program with exit code 0",
               d.execute_script("return Bourse.exitCode") == 0)
-        again = d.find_element("id", "again")
-        check("the end page offers a new game", again.is_displayed()
-              and not d.find_element("id", "screen").is_displayed())
+        result = d.find_element("id", "result").text
+        check("the end screen shows the capital at the start and now, and offers a new game",
+              shown(d, "#end") and shown(d, "#again") and not shown(d, "#screen")
+              and "Капитал на начало игры" in result and "Капитал теперь" in result, result)
+        end_box = pd.element_box(d, "#end")
+        check("the end screen is in the middle of the page",
+              abs((end_box[0] + end_box[2]) / 2 - 640) <= 2
+              and abs((end_box[1] + end_box[3]) / 2 - 512) <= 2, end_box)
         r.window_shot("window_end_1280x1024")
-        again.click()
+        d.find_element("id", "again").click()
         time.sleep(0.2)
-        check("a new game starts at the title", pd.wait_drawn(d) and pd.settle(d)
-              and r.frame() == expected["title"][0])
+        check("a new game starts at the title, in the same page",
+              pd.settle(d) and r.frame() == expected["title"][0]
+              and d.execute_script("return performance.timeOrigin") == loaded)
 
         # Last, since the keys leave the board as they please.
         keys(d, Keys.SPACE)
         r.settled("the new game's board")
         d.execute_script("window.seen = []; window.addEventListener('keydown', "
-                         "e => seen.push([e.code, e.defaultPrevented]))")
-        loaded = d.execute_script("return performance.timeOrigin")
+                         "e => seen.push([e.code, e.ctrlKey || e.altKey, e.defaultPrevented]))")
         for k in PROGRAM_KEYS:
             keys(d, k)
             pd.settle(d)
         seen = d.execute_script("return window.seen || []")
         check("the program's keys never reach the browser",
-              len(seen) == len(PROGRAM_KEYS) and all(p for _, p in seen), seen)
+              len(seen) == len(PROGRAM_KEYS) and all(p for _, _, p in seen), seen)
+        for name, code, key, vk, mods, kept in SHORTCUTS:
+            d.execute_script("window.seen = []")
+            pd.key_event(d, code, key, vk, mods)
+            seen = d.execute_script("return window.seen || []")
+            check(f"{name} is {'kept from' if kept else 'left to'} the browser",
+                  len(seen) == 1 and seen[0][2] == kept, seen)
         check("F5 did not reload the page", d.execute_script("return performance.timeOrigin") == loaded)
 
 
-def fatal_end(args):
-    """A data file missing: the program's fatal end on the page, its text
-    and the new-game button (the page served from a copy whose module
-    removes the file before the program starts)."""
-    with tempfile.TemporaryDirectory(prefix="bourse-web-damaged-") as page:
-        shutil.copytree(args.page, page, dirs_exist_ok=True)
-        with open(os.path.join(page, "host.js"), "a") as f:
-            f.write('Module.preRun = [() => FS.unlink("/RussFont.Fnt")];\n')
-        with pd.served(page) as url, pd.browser(1000, 700) as (d, _):
-            pd.load(d, url + "index.html")
+def phone(args, expected):
+    """A 390x844 phone: the touch keys below the picture, a tap past the
+    title, a month by taps, the offers closed by the on-screen Esc, the game
+    ended by the on-screen Д; then on its side, and a tablet."""
+    with pd.served(args.page) as url, pd.browser(390, 844) as (d, _):
+        pd.emulate(d, 390, 844, ratio=3, touch=True)
+        r = Run(d, expected, args.out)
+        check("phone: the page loads and draws the title", pd.load(d, url + "index.html"))
+        r.settled("phone title")
+        check_view(d, "phone upright, title", r.frame(), touch=True)
+        keys_box = d.execute_script(
+            "return [...document.querySelectorAll('#keys button, #page-buttons button')]"
+            ".map(b => { const r = b.getBoundingClientRect(); return [b.textContent, r.width, r.height]; })")
+        check(f"phone: every touch key is at least {TOUCH_KEY_MIN} CSS px a side",
+              len(keys_box) >= 12 and all(w >= TOUCH_KEY_MIN and h >= TOUCH_KEY_MIN
+                                          for _, w, h in keys_box), keys_box)
+        view_bottom = view_of(d)[1] + view_of(d)[3]
+        panel = d.execute_script(PANEL_BOX)
+        check("phone upright: the keys are below the picture", panel[1] * 3 >= view_bottom - 1,
+              f"view ends at {view_bottom / 3}, panel {panel}")
+        check("phone upright: the hint to turn the phone shows", shown(d, "#turn"))
+        r.window_shot("phone_upright_title")
+
+        tap_at(d, 300, 300)
+        r.moved((300, 300))
+        r.settled("a tap on the title")
+        r.compare("a tap passes the title: the board", r.frame(), "board")
+        for at in MONTH_TAPS:
+            tap_at(d, *at)
+            r.moved(at)
             pd.settle(d)
-            keys(d, Keys.SPACE)
+        r.settled("a month by taps")
+        r.compare("a month by taps alone: the offers of the close", r.frame("phone_offers"),
+                  "offers")
+        live = d.execute_script("return document.getElementById('live').textContent")
+        check("the live region reads the month and the cash after the close",
+              "февраль 1993" in live and "Наличные" in live, live)
+        r.window_shot("phone_upright_offers")
+        pd.tap_element(d, '#keys [data-code="Escape"]')
+        r.settled("the on-screen Esc")
+        r.compare("the on-screen Esc closes the offers", r.frame(), "closed")
+        tap_at(d, *QUIT_BUTTON)
+        r.moved(QUIT_BUTTON)
+        r.settled("a tap on 10 Выход")
+        r.compare("a tap on 10 Выход asks whether to quit", r.frame(), "tquit")
+        check("the on-screen Д and Н show with the question", shown(d, "#answers"))
+        r.window_shot("phone_upright_quit")
+        pd.tap_element(d, '#answers [data-key="д"]')
+        r.settled("the on-screen Д")
+        r.compare("the on-screen Д ends the game: the report", r.frame(), "treport")
+
+        for w, h, name in ((844, 390, "phone_landscape"), (1024, 768, "tablet")):
+            pd.emulate(d, w, h, ratio=3 if name.startswith("phone") else 2, touch=True)
+            time.sleep(0.3)
+            r.settled(name)
+            check_view(d, f"{name} {w}x{h}", r.frame(), touch=True)
+            panel = d.execute_script(PANEL_BOX)
+            vx, vy, vw, vh = view_of(d)
+            ratio = d.execute_script("return window.devicePixelRatio")
+            check(f"{name}: the keys are beside the picture", panel[0] * ratio >= vx + vw - 1,
+                  f"view {vx},{vy},{vw},{vh}, panel {panel}")
+            check(f"{name}: no hint to turn", not shown(d, "#turn"))
+            r.window_shot(name)
+
+
+def copy_page(page, work, remove=(), damage=(), script=""):
+    """A copy of the page without the files matching `remove`, with those
+    matching `damage` cut short, and `script` run before the page's own."""
+    shutil.copytree(page, work, dirs_exist_ok=True)
+    for pattern in remove:
+        for f in glob.glob(os.path.join(work, pattern)):
+            os.remove(f)
+    for pattern in damage:
+        for f in glob.glob(os.path.join(work, pattern)):
+            os.remove(f) if f.endswith((".gz", ".br")) else os.truncate(f, os.path.getsize(f) // 2)
+    if script:
+        index = os.path.join(work, "index.html")
+        with open(index, encoding="utf-8") as f:
+            html = f.read()
+        html = html.replace("</body>", f"<script>{script}</script>\n</body>")
+        with open(index, "w", encoding="utf-8") as f:
+            f.write(html)
+        for stale in glob.glob(index + ".*"):  # the server would send these instead
+            os.remove(stale)
+
+
+# A way loading or the program can fail: (name, how the copy differs, what
+# the error screen must name).
+FAILURES = [
+    ("a missing data file", {"remove": ["bourse-more.*"]}, ["шрифты и тексты", "не найден"]),
+    ("a missing wasm", {"remove": ["bourse.*.wasm*"]}, ["программа игры", "не найден"]),
+    ("a damaged wasm", {"damage": ["bourse.*.wasm*"]}, ["программа игры", "повреждён"]),
+    ("a font the program cannot find",
+     {"script": "const release = Bourse.release.bind(Bourse);"
+                "Bourse.release = () => { FS.unlink('/RussFont.Fnt'); release(); };"},
+     ["RussFont.Fnt", "файл не найден"]),
+]
+
+
+def error_screens(args):
+    with pd.browser(1000, 700) as (d, _):
+        for name, change, words in FAILURES:
+            with tempfile.TemporaryDirectory(prefix="bourse-web-broken-") as work:
+                copy_page(args.page, work, **change)
+                with pd.served(work) as url:
+                    d.get(url + "index.html")
+                    end = time.time() + 15
+                    while time.time() < end and not shown(d, "#error"):
+                        if shown(d, "#screen") and pd.settle(d):
+                            keys(d, Keys.SPACE)
+                        time.sleep(0.05)
+                    text = d.find_element("id", "error").text
+                    check(f"{name}: the error screen says so in Russian, with a retry button",
+                          shown(d, "#error") and "Игра не запустилась" in text
+                          and all(w in text for w in words) and shown(d, "#retry"), text)
+                    if name == "a missing wasm":
+                        if args.out:
+                            d.save_screenshot(os.path.join(args.out, "window_error_1000x700.png"))
+                        loaded = d.execute_script("return performance.timeOrigin")
+                        d.find_element("id", "retry").click()
+                        time.sleep(1)
+                        check("«Попробовать снова» loads the page again",
+                              d.execute_script("return performance.timeOrigin") != loaded
+                              and shown(d, "#error"))
+        d.get("file://" + os.path.abspath(os.path.join(args.page, "index.html")))
+        time.sleep(0.5)
+        text = d.find_element("id", "error").text
+        check("opened from file://: the error screen says to use a web server",
+              shown(d, "#error") and "file://" in text and "веб-сервер" in text, text)
+
+
+def offline(args):
+    """Loaded once, then with no server at all: the page loads from the
+    service worker's cache, plays a month, and a new game starts."""
+    with pd.serving(args.page) as server, pd.browser(1000, 700) as (d, _):
+        pd.load(d, server.url + "index.html")
+        pd.settle(d)
+        cached = d.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.ready
+              .then(() => caches.keys())
+              .then((names) => Promise.all(names.map((n) => caches.open(n).then((c) => c.keys()))))
+              .then((lists) => done(lists.flat().map((r) => r.url.split('/').pop())))
+              .catch((e) => done(String(e)));""")
+        wanted = [f for f in os.listdir(args.page) if not f.endswith((".gz", ".br", "sw.js"))]
+        check("the service worker keeps every file of the page",
+              isinstance(cached, list) and all(f in cached for f in wanted),
+              sorted(set(wanted) - set(cached)) if isinstance(cached, list) else cached)
+        server.stop()
+        d.get(server.url + "index.html")
+        check("offline: the page loads and draws the title", pd.wait_drawn(d) and pd.settle(d)
+              and d.execute_script("return Bourse.waitPoint") == "title")
+        for k in (Keys.SPACE, Keys.ENTER, Keys.ESCAPE):
+            keys(d, k)
             pd.settle(d)
-            code, lines = d.execute_script("return [Bourse.exitCode, Bourse.lines]")
-            text = d.find_element("id", "lines").text
-            check("a missing data file: the program's error and exit code on the end page",
-                  code not in (0, None) and "RussFont.Fnt" in text and d.find_element("id", "again").is_displayed(),
-                  f"exit code {code}, lines {lines}")
-            if args.out:
-                d.save_screenshot(os.path.join(args.out, "window_fatal_1000x700.png"))
+        live = d.execute_script("return document.getElementById('live').textContent")
+        check("offline: a month is played", "февраль 1993" in live, live)
+        for k in (Keys.F10, "д", Keys.F10):
+            keys(d, k)
+            pd.settle(d)
+        check("offline: the game ends on the end screen", shown(d, "#end"))
+        d.find_element("id", "again").click()
+        time.sleep(0.2)
+        check("offline: «Новая игра» starts a new game at the title",
+              pd.settle(d) and d.execute_script("return Bourse.waitPoint") == "title"
+              and shown(d, "#screen"))
 
 
 def main():
@@ -430,8 +728,9 @@ def main():
         os.makedirs(args.out, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix="bourse-web-expected-") as work:
         expected = expected_frames(args.headless, work)
-        run(args, expected)
-    fatal_end(args)
+    for case in (lambda: desktop(args, expected), lambda: phone(args, expected),
+                 lambda: error_screens(args), lambda: offline(args)):
+        case()
     print("FAILED: " + "; ".join(failures) if failures else "all checks passed")
     return 1 if failures else 0
 

@@ -3,11 +3,11 @@ figures: a local server for the page's folder, a browser with a fresh
 profile, the page loaded, the program's rest, the canvas read back."""
 import base64
 import contextlib
-import http.server
+import importlib.machinery
+import importlib.util
 import os
 import shutil
 import tempfile
-import threading
 import time
 
 from selenium import webdriver
@@ -18,22 +18,56 @@ CHROMEDRIVER = "/usr/bin/chromedriver"
 SCREEN_W, SCREEN_H = 640, 350
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
+SERVE_WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "build",
+                         "serve-web")
+
+
+def _serve_web():
+    """./web's server (tools/build/serve-web) as a module."""
+    loader = importlib.machinery.SourceFileLoader("serve_web", SERVE_WEB)
+    spec = importlib.util.spec_from_loader("serve_web", loader)
+    module = importlib.util.module_from_spec(spec)
+    loader.exec_module(module)
+    return module
+
+
+serve_web = _serve_web()
+
+
+class Served:
+    """The folder on 127.0.0.1 at a free port, with ./web's server: `url`,
+    and `stop()` to take the server away (the network gone)."""
+
+    def __init__(self, root):
+        self.server = serve_web.start_in_thread(root)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        self.stopped = False
+
+    def stop(self):
+        if not self.stopped:
+            self.stopped = True
+            self.server.shutdown()
+            self.server.server_close()
 
 
 @contextlib.contextmanager
 def served(root):
     """The folder on 127.0.0.1 at a free port; yields its address."""
-    server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), lambda *a, **k: QuietHandler(*a, directory=root, **k))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    s = Served(root)
     try:
-        yield f"http://127.0.0.1:{server.server_address[1]}/"
+        yield s.url
     finally:
-        server.shutdown()
-        server.server_close()
+        s.stop()
+
+
+@contextlib.contextmanager
+def serving(root):
+    """As served, but yields the Served, which can stop the server early."""
+    s = Served(root)
+    try:
+        yield s
+    finally:
+        s.stop()
 
 
 @contextlib.contextmanager
@@ -110,3 +144,49 @@ def read_canvas(d, which):
     rgb = bytearray(w * h * 3)
     rgb[0::3], rgb[1::3], rgb[2::3] = rgba[0::4], rgba[1::4], rgba[2::4]
     return w, h, bytes(rgb)
+
+
+def emulate(d, width, height, ratio=1, touch=False):
+    """The page's viewport exactly `width` x `height` CSS pixels at device
+    pixel ratio `ratio`; `touch`: a phone or tablet (touch events, a coarse
+    pointer, the mobile viewport)."""
+    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch,
+        "screenWidth": width, "screenHeight": height})
+    d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
+    d.execute_cdp_cmd("Emulation.setEmitTouchEventsForMouse", {"enabled": touch})
+
+
+def no_emulation(d):
+    d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+
+def tap(d, x, y):
+    """A touch tap at CSS pixel (x, y) of the page, through the DevTools protocol."""
+    point = {"x": x, "y": y}
+    d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+    d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def element_box(d, css):
+    """[left, top, right, bottom] of the first element matching `css`, CSS pixels."""
+    return d.execute_script("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                            "return [r.left, r.top, r.right, r.bottom]", css)
+
+
+def tap_element(d, css):
+    x1, y1, x2, y2 = element_box(d, css)
+    tap(d, (x1 + x2) / 2, (y1 + y2) / 2)
+
+
+# Bits of Input.dispatchKeyEvent's modifiers.
+ALT, CTRL, META, SHIFT = 1, 2, 4, 8
+
+
+def key_event(d, code, key, vk, modifiers=0):
+    """One key press and release through the DevTools protocol."""
+    for kind in ("keyDown", "keyUp"):
+        d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": kind, "code": code, "key": key,
+                                                     "windowsVirtualKeyCode": vk,
+                                                     "modifiers": modifiers})

@@ -1,19 +1,38 @@
 // The page side of the web host: the queue the program takes its input
-// from, the wait it sleeps in, and the end of the program. screen.js adds
-// the picture, input.js the listeners. The program calls in through
+// from, the wait it sleeps in, what it tells the page (the loop it waits in,
+// its status line), and its end: the end screen with the report's result,
+// or the error screen. screen.js adds the picture, input.js the listeners,
+// load.js the loading. The program calls in through
 // hosts/web/web_page.cpp.
 "use strict";
 
 // The event types of web_page.h.
 const EVENT_KEY = 1, EVENT_MOVE = 2, EVENT_DOWN = 3, EVENT_UP = 4, EVENT_SCROLL_LOCK = 5;
+// The program's exit codes other than 0: its fatal end (a data file missing
+// or damaged) and the DOS error numbers of a failed read or write.
+const EXIT_REASONS = {
+  1: "не хватает файла данных или он повреждён",
+  2: "файл не найден",
+  3: "путь не найден",
+  4: "открыто слишком много файлов",
+  5: "доступ к файлу запрещён",
+  100: "ошибка чтения файла",
+  101: "ошибка записи файла",
+};
+// Wait points where the program asks a yes-or-no question.
+const QUESTIONS = new Set(["quit", "resume"]);
 
 const Bourse = {
   queue: [],
   wake: null,      // ends the program's wait, while it waits for an event
   resting: false,  // asleep until the next event, nothing else to do
-  running: true,
+  holding: true,   // input waits in the queue until the data files are all in
+  running: false,  // from the program's start to its end
   exitCode: null,
+  waitPoint: "",   // the loop the program waits in
+  statusLine: "",  // the program's last status line
   lines: [],       // what the program wrote in text mode
+  newGame: null,   // resolves the program's wait for a new game
   stats: { waits: 0, presents: 0, draws: 0, firstDrawAt: null },
 
   push(event) {
@@ -25,12 +44,23 @@ const Bourse = {
     } else {
       this.queue.push(event);
     }
-    if (this.wake) this.wake();
+    if (this.wake && !this.holding) this.wake();
+  },
+
+  // The data files are all in: the input held meanwhile goes to the program.
+  release() {
+    this.holding = false;
+    if (this.wake && this.queue.length) this.wake();
+  },
+
+  // One key press: KeyboardEvent.code and .key as web_keys.cpp reads them.
+  pushKey(code, key, mods) {
+    this.push({ type: EVENT_KEY, detail: mods | 0, code, key });
   },
 
   // The oldest event, or undefined; web_page.cpp copies it into its record.
   takeEvent() {
-    return this.queue.shift();
+    return this.holding ? undefined : this.queue.shift();
   },
 
   // Resolves after `ms` (negative: no time limit), or at the next event
@@ -46,7 +76,7 @@ const Bourse = {
         resolve();
       };
       if (wakeOnEvent) {
-        if (this.queue.length) return finish();
+        if (this.queue.length && !this.holding) return finish();
         this.wake = finish;
       }
       if (ms >= 0) timer = setTimeout(finish, ms);
@@ -54,44 +84,70 @@ const Bourse = {
     });
   },
 
+  // The program has started (again): a new game from power-on.
+  started() {
+    this.running = true;
+    this.exitCode = null;
+    this.lines = [];
+    this.statusLine = "";
+    this.waitPoint = "";
+    document.getElementById("end").hidden = true;
+  },
+
+  showWaitPoint(name) {
+    this.waitPoint = name;
+    this.showAnswers(QUESTIONS.has(name));
+  },
+
+  // Read aloud after each month close (the live region), kept for the end.
+  showStatus(text) {
+    this.statusLine = text;
+    document.getElementById("live").textContent = text.replace(/\n/g, ". ");
+  },
+
   print(text) {
     this.lines.push(text);
     console.log(text);
   },
 
-  // The program ended: its text and a button that starts it again.
+  // The program ended: the end screen after a chosen end, else the error
+  // screen with what the program wrote.
   ended(code) {
     this.running = false;
     this.exitCode = code;
     this.queue = [];
-    this.showEnd();
-  },
-
-  aborted(what) {
-    this.print(String(what));
-    this.ended(-1);
-  },
-
-  showEnd() {
+    this.showAnswers(false);
     this.showGraphics(false);
-    document.getElementById("status").style.display = "none";
-    document.getElementById("lines").textContent = this.lines.join("\n");
-    document.getElementById("end").style.display = "block";
+    if (code !== 0) {
+      const reason = EXIT_REASONS[code] || "ошибка";
+      Loader.fail(`Игра остановилась: ${reason} (код ${code}).`, this.lines.join("\n"));
+      return;
+    }
+    document.getElementById("result").textContent =
+        this.statusLine || "Игра закончена до отчёта.";
+    document.getElementById("end").hidden = false;
     document.getElementById("again").focus();
+  },
+
+  // The program's wait on the end screen (web_page.cpp).
+  newGameAsked() {
+    return new Promise((resolve) => { this.newGame = resolve; });
+  },
+
+  startNewGame() {
+    const resolve = this.newGame;
+    if (!resolve) return;
+    this.newGame = null;
+    this.started();
+    resolve();
   },
 };
 
-document.getElementById("again").addEventListener("click", () => location.reload());
-// A page that cannot load the program (its files missing, or opened
-// without a web server) says so instead of loading for ever.
-window.addEventListener("error", (e) => {
-  if (Bourse.running && Bourse.stats.presents === 0) {
-    document.getElementById("status").textContent = "Не удалось загрузить игру: " + e.message;
-  }
-});
+document.getElementById("again").addEventListener("click", () => Bourse.startNewGame());
 
 var Module = {
   print: (text) => Bourse.print(text),
   printErr: (text) => Bourse.print(text),
-  onAbort: (what) => Bourse.aborted(what),
+  preRun: [],
+  onAbort: (what) => Loader.crashed(what),
 };

@@ -1,21 +1,34 @@
 // The picture on the page: the program's 640x350 frame drawn into the 4:3
 // view of a canvas that fills the window, sharp at any size (whole-factor
 // nearest-neighbour upscale, then one linear step, as the desktop window
-// does), with the page's buttons beside it.
+// does), and the page's panel placed around it. With a mouse the picture
+// takes the largest 4:3 area of the window, centred, and the panel goes
+// into a bar beside it or over its corner; on a touch screen the panel
+// holds the keys and the picture makes room for it, beside it in landscape
+// and below it upright.
 "use strict";
 
 const SCREEN_W = 640, SCREEN_H = 350;
 // The upscaled frame stays within this many pixels a side.
 const MAX_UPSCALED = 4096;
-const CONTROLS_MARGIN = 6;  // CSS pixels
+const PANEL_MARGIN = 6;  // CSS pixels
+// An upright window narrower than this gets the hint to turn the phone.
+const TURN_HINT_WIDTH = 600;
+// The keys kept from the browser in fullscreen where it lets a page have
+// them: Esc closes the game's windows and the F-keys are its menu.
+const LOCKED_KEYS = ["Escape", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"];
+const COARSE_POINTER = matchMedia("(pointer: coarse)");
 
 Object.assign(Bourse, {
   canvas: document.getElementById("screen"),
-  controls: document.getElementById("controls"),
+  panel: document.getElementById("panel"),
   frame: document.createElement("canvas"),     // the program's picture, 640x350
   upscaled: document.createElement("canvas"),
   view: { x: 0, y: 0, w: 0, h: 0 },             // the picture's place, canvas pixels
   drawPending: false,
+  graphics: false,
+  touch: COARSE_POINTER.matches,                // the touch keys are shown
+  keyboardLock: "none",                         // "locked", "unsupported", "refused"
 
   // The largest 4:3 area of `width` x `height`, centred: LetterboxRect of
   // hosts/view/view_rect.cpp.
@@ -33,9 +46,22 @@ Object.assign(Bourse, {
     return { x: Math.floor((width - w) / 2), y: Math.floor((height - h) / 2), w, h };
   },
 
+  // The panel's size in CSS pixels as a column or as a row.
+  measurePanel(row, over) {
+    const p = this.panel;
+    p.classList.toggle("row", row);
+    p.classList.toggle("over", over);
+    const r = p.getBoundingClientRect();
+    return { w: r.width, h: r.height };
+  },
+
+  placePanel(left, top) {
+    this.panel.style.left = Math.round(left) + "px";
+    this.panel.style.top = Math.round(top) + "px";
+  },
+
   // The canvas's backing store in device pixels, the view in it, and the
-  // buttons in the bar beside the view (or in the top bar of a tall window);
-  // where neither bar has room, the view moves over to make a bar for them.
+  // panel and the hint around the view.
   layout() {
     const c = this.canvas, ratio = window.devicePixelRatio || 1;
     const width = Math.max(1, Math.round(c.clientWidth * ratio));
@@ -44,19 +70,43 @@ Object.assign(Bourse, {
       c.width = width;
       c.height = height;
     }
-    const box = this.controls.getBoundingClientRect();
-    const needW = Math.ceil((box.width + 2 * CONTROLS_MARGIN) * ratio);
-    const needH = Math.ceil((box.height + 2 * CONTROLS_MARGIN) * ratio);
-    let v = this.letterbox(width, height);
-    let right = width - v.x - v.w >= needW || v.y < needH;
-    if (width - v.x - v.w < needW && v.y < needH) {
-      v = this.letterbox(Math.max(1, width - needW), height);
+    const W = c.clientWidth, H = c.clientHeight, m = PANEL_MARGIN;
+    this.panel.classList.toggle("touch", this.touch);
+    document.getElementById("keys").hidden = !this.touch;
+    const turn = document.getElementById("turn");
+    turn.hidden = true;
+    if (!this.touch) {
+      // The whole window's 4:3, the panel in the side bar, in the top bar,
+      // or faint over the picture's top right corner.
+      const v = this.view = this.letterbox(width, height);
+      const right = (v.x + v.w) / ratio, top = v.y / ratio;
+      let p = this.measurePanel(false, false);
+      if (W - right >= p.w + 2 * m) return this.placePanel(right + m, top + m);
+      p = this.measurePanel(true, false);
+      if (top >= p.h + 2 * m) return this.placePanel(W - m - p.w, (top - p.h) / 2);
+      p = this.measurePanel(true, true);
+      return this.placePanel(right - m - p.w, top + m);
     }
-    this.view = v;
-    const s = this.controls.style;
-    s.left = "";
-    s.right = CONTROLS_MARGIN + "px";
-    s.top = (right ? v.y / ratio : 0) + CONTROLS_MARGIN + "px";
+    if (W >= H) {
+      // Landscape: the keys in a column right of the picture.
+      const p = this.measurePanel(false, false);
+      const room = Math.max(1, Math.floor((W - p.w - 2 * m) * ratio));
+      const v = this.view = this.letterbox(room, height);
+      this.placePanel((v.x + v.w) / ratio + m, Math.max(m, (H - p.h) / 2));
+      return;
+    }
+    // Upright: the keys in rows below the picture, the two together in the
+    // middle, and the hint below them where the phone is narrow.
+    const p = this.measurePanel(true, false);
+    const v = this.view = this.letterbox(width, Math.max(1, Math.floor((H - p.h - 2 * m) * ratio)));
+    const block = v.h / ratio + m + p.h;
+    const top = Math.max(0, (H - block) / 2);
+    v.y = Math.round(top * ratio);
+    this.placePanel((W - p.w) / 2, top + v.h / ratio + m);
+    if (W < TURN_HINT_WIDTH) {
+      turn.style.top = Math.round(top + block + 2 * m) + "px";
+      turn.hidden = false;
+    }
   },
 
   // A new frame from the program (RGBA bytes), drawn at the next animation
@@ -71,7 +121,7 @@ Object.assign(Bourse, {
   },
 
   requestDraw() {
-    if (this.drawPending) return;
+    if (this.drawPending || !this.graphics) return;
     this.drawPending = true;
     requestAnimationFrame(() => this.draw());
   },
@@ -85,6 +135,7 @@ Object.assign(Bourse, {
 
   draw() {
     this.drawPending = false;
+    if (!this.graphics) return;
     this.layout();
     const c = this.canvas, v = this.view, up = this.upscaled;
     const w = SCREEN_W * this.upscaleFactor(v.w, SCREEN_W);
@@ -104,36 +155,101 @@ Object.assign(Bourse, {
     ctx.imageSmoothingQuality = "low";  // bilinear
     ctx.drawImage(up, v.x, v.y, v.w, v.h);
     this.stats.draws++;
-    if (this.stats.firstDrawAt === null) this.stats.firstDrawAt = performance.now();
+    if (this.stats.firstDrawAt === null) {
+      this.stats.firstDrawAt = performance.now();
+      Loader.afterTitle();
+    }
   },
 
   showGraphics(on) {
+    this.graphics = !!on;
     this.canvas.style.display = on ? "block" : "none";
-    this.controls.style.display = on ? "flex" : "none";
-    document.getElementById("status").style.display = "none";
+    this.panel.style.display = on ? "flex" : "none";
+    if (!on) document.getElementById("turn").hidden = true;
     if (on) {
+      document.getElementById("loading").hidden = true;
       this.canvas.focus();
       this.requestDraw();
     }
   },
 
   showScrollLock(on) {
-    document.getElementById("scroll-lock").classList.toggle("on", !!on);
+    const b = document.getElementById("scroll-lock");
+    b.classList.toggle("on", !!on);
+    b.setAttribute("aria-pressed", on ? "true" : "false");
   },
 
-  toggleFullscreen() {
+  // The answers to a question, while the program asks one; the panel grows
+  // or shrinks, so the layout is done again.
+  showAnswers(on) {
+    const a = document.getElementById("answers");
+    if (a.hidden === !on) return;
+    a.hidden = !on;
+    this.requestDraw();
+  },
+
+  // Touch keys from the first touch on, on a screen that did not say it is
+  // one.
+  touchSeen() {
+    if (this.touch) return;
+    this.touch = true;
+    this.requestDraw();
+  },
+
+  async toggleFullscreen() {
     if (document.fullscreenElement) {
       document.exitFullscreen().catch(() => {});
-    } else if (document.documentElement.requestFullscreen) {
-      document.documentElement.requestFullscreen().catch(() => {});
+      return;
     }
+    const page = document.documentElement;
+    if (!page.requestFullscreen) return;
+    try {
+      await page.requestFullscreen({ navigationUI: "hide" });
+    } catch (e) {
+      return;
+    }
+    // Esc and the F-keys to the game; holding Esc still leaves.
+    if (!navigator.keyboard || !navigator.keyboard.lock) {
+      this.keyboardLock = "unsupported";
+      return;
+    }
+    try {
+      await navigator.keyboard.lock(LOCKED_KEYS);
+      this.keyboardLock = "locked";
+    } catch (e) {
+      this.keyboardLock = "refused";
+    }
+  },
+
+  fullscreenChanged() {
+    if (!document.fullscreenElement && this.keyboardLock === "locked") {
+      navigator.keyboard.unlock();
+      this.keyboardLock = "none";
+    }
+    this.requestDraw();
+  },
+
+  // A change of the device pixel ratio (the window moved to another
+  // screen, the page zoomed) changes no size the resize event reports: a
+  // media query for the ratio in force tells it.
+  watchPixelRatio() {
+    const query = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    query.addEventListener("change", () => {
+      this.requestDraw();
+      this.watchPixelRatio();
+    }, { once: true });
   },
 });
 
 Bourse.frame.width = SCREEN_W;
 Bourse.frame.height = SCREEN_H;
+Bourse.watchPixelRatio();
 window.addEventListener("resize", () => Bourse.requestDraw());
-document.addEventListener("fullscreenchange", () => Bourse.requestDraw());
+document.addEventListener("fullscreenchange", () => Bourse.fullscreenChanged());
+COARSE_POINTER.addEventListener("change", () => {
+  Bourse.touch = Bourse.touch || COARSE_POINTER.matches;
+  Bourse.requestDraw();
+});
 document.getElementById("fullscreen").addEventListener("click", () => {
   Bourse.toggleFullscreen();
   Bourse.canvas.focus();

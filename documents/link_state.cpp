@@ -1,7 +1,8 @@
+#include "documents/link_state.h"
+
 #include <algorithm>
 
 #include "documents/document_state.h"
-#include "documents/link_state.h"
 #include "platform/graph.h"
 #include "platform/heap.h"
 #include "text/text_line.h"

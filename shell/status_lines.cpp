@@ -1,0 +1,33 @@
+#include "shell/status_lines.h"
+
+#include <string>
+
+#include "game/calendar_state.h"
+#include "game/new_game.h"
+#include "platform/status_line.h"
+#include "shell/calendar.h"
+#include "shell/number_text.h"
+
+namespace shell {
+namespace {
+
+std::string Money(double value) {
+  std::string text = FixedText(value, 0, MONEY_DECIMALS);
+  return text.substr(text.find_first_not_of(' '));
+}
+
+}  // namespace
+
+void PublishMonthStatus(const game::GameState& g) {
+  const int month = g.month % game::MONTHS_PER_YEAR + 1;
+  const int year = game::START_YEAR + g.month / game::MONTHS_PER_YEAR;
+  pc::SetStatusLine(std::string("Месяц закрыт, теперь ") + MONTH_NAMES[month] + " " +
+                    std::to_string(year) + ". Наличные: " + Money(g.cash[g.month]) + ".");
+}
+
+void PublishReportStatus(const game::GameState& g) {
+  pc::SetStatusLine("Капитал на начало игры: " + Money(g.initialCapital) +
+                    "\nКапитал теперь: " + Money(g.capitalWindow[game::NewestSlot(g.month)]));
+}
+
+}  // namespace shell
