@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "lang/texts.h"
 #include "platform/cp866.h"
 #include "platform/dos_file.h"
 #include "platform/graph.h"
@@ -19,19 +20,19 @@ namespace {
 }  // namespace
 
 void FatalBadFileName() {
-  Fatal("Ошибка в задании имени файла");
+  Fatal(lang::Texts().badFileName);
 }
 
 void FatalBadTopicNumber() {
-  Fatal("Ошибка в задании номера Topic");
+  Fatal(lang::Texts().badTopicNumber);
 }
 
 void FatalFileNotFound() {
-  Fatal("Файл не найден");
+  Fatal(lang::Texts().pictureNotFound);
 }
 
 void FatalOutOfMemory() {
-  Fatal("Недостаточно памяти");
+  Fatal(lang::Texts().documentNoMemory);
 }
 
 void DamagedDocument(std::string_view fileName) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lang/texts.h"
 #include "platform/cp866.h"
 #include "platform/dos_file.h"
 #include "platform/graph.h"
@@ -20,9 +21,8 @@ void LoadStrokedFont() {
   auto* block = static_cast<uint8_t*>(pc::GetMem(size, STROKED_FONT_FILE_NAME));
   pc::BlockRead(file, block, size);
   if (pc::RegisterBGIfont(block, size) < 0) {
-    static const std::string message = pc::Cp866("файл RussFont.Fnt не найден");
     pc::RestoreCrtMode();
-    pc::WriteLn(message);
+    pc::WriteLn(pc::Cp866(lang::Texts().strokedFontRejected));
     pc::Halt(pc::EXIT_FATAL);
   }
   pc::Close(file);

@@ -45,9 +45,9 @@ struct PanelLine {
 };
 
 // Texts that are not message lines.
-inline constexpr int LABEL_COMPANY_QUANTITY = -1;  // "    Компания    Количество"
+inline constexpr int LABEL_COMPANY_QUANTITY = -1;  // the company and shares heading
 inline constexpr int LABEL_SLASH_SELL = -2;        // "/" and message line 22
-inline constexpr int LABEL_OFFERED = -3;           // "предложено"
+inline constexpr int LABEL_OFFERED = -3;           // "offered", under the shares heading
 
 struct PanelLabel {
   int messageLine;  // 1..40, or one of the LABEL_ texts
@@ -56,7 +56,7 @@ struct PanelLabel {
   int limit;  // the text ends by this x
 };
 
-const std::string& LabelText(int messageLine);
+std::string LabelText(int messageLine);
 void DrawPanelLabel(const pc::Rect& window, const PanelLabel& label);
 void DrawPanelLines(const pc::Rect& window, std::span<const PanelLine> lines, int colour);
 void DrawPanelBoxes(const pc::Rect& window, std::span<const pc::Rect> boxes, int colour);

@@ -1,7 +1,9 @@
 #include "shell/data_check.h"
 
+#include <array>
 #include <string>
 
+#include "lang/texts.h"
 #include "platform/cp866.h"
 #include "platform/dos_file.h"
 #include "platform/graph.h"
@@ -14,14 +16,12 @@ namespace shell {
 
 namespace {
 
-// "<before><file name><after>", in UTF-8 here and CP866 on the screen.
-struct FileMessage {
-  const char* before;
-  const char* after;
-};
-constexpr FileMessage NOT_FOUND = {"Файл ", " не найден"};
-constexpr FileMessage DAMAGED = {"Файл ", " повреждён"};
-constexpr FileMessage NO_MEMORY = {"Не хватает памяти для файла ", ""};
+// "<before><file name><after>": a message of the text table, in UTF-8 there
+// and CP866 on the screen.
+using FileMessage = std::array<const char*, 2> lang::ProgramTexts::*;
+constexpr FileMessage NOT_FOUND = &lang::ProgramTexts::fileNotFound;
+constexpr FileMessage DAMAGED = &lang::ProgramTexts::fileDamaged;
+constexpr FileMessage NO_MEMORY = &lang::ProgramTexts::fileNoMemory;
 
 struct PictureFailure {
   uint8_t status;
@@ -33,9 +33,10 @@ constexpr PictureFailure PICTURE_FAILURES[] = {
     {res::PICTURE_NO_MEMORY, NO_MEMORY},
 };
 
-[[noreturn]] void FatalFile(const FileMessage& m, std::string_view fileName) {
+[[noreturn]] void FatalFile(FileMessage message, std::string_view fileName) {
+  const auto& [before, after] = lang::Texts().*message;
   pc::RestoreCrtMode();
-  pc::WriteLn(pc::Cp866(m.before) + std::string(fileName) + pc::Cp866(m.after));
+  pc::WriteLn(pc::Cp866(before) + std::string(fileName) + pc::Cp866(after));
   pc::Halt(pc::EXIT_FATAL);
 }
 

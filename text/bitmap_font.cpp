@@ -1,5 +1,6 @@
 #include "text/bitmap_font.h"
 
+#include "lang/texts.h"
 #include "platform/cp866.h"
 #include "platform/dos_file.h"
 #include "platform/ega.h"
@@ -23,7 +24,7 @@ void FontLoad(std::string_view fileName) {
   pc::DosFile f;
   if (pc::Reset(f, fileName) != 0) {
     pc::RestoreCrtMode();
-    pc::WriteLn(pc::Cp866("Файл не найден"));
+    pc::WriteLn(pc::Cp866(lang::Texts().fontNotFound));
     pc::Halt(pc::EXIT_FATAL);
   }
   BitmapFont& font = Font();
