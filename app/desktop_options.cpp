@@ -1,5 +1,6 @@
 #include "app/desktop_options.h"
 
+#include <cstdlib>
 #include <string_view>
 
 #include "app/game_data.h"
@@ -15,12 +16,17 @@ CommandLine<DesktopOptions> DesktopCommandLine() {
        .help = "play with the data files in DIR",
        .set = SetName<&DesktopOptions::dataDir>,
        .refusal = "--data needs a directory"},
+      {.name = "--lang",
+       .argument = LANGUAGE_ARGUMENT,
+       .help = "play in Russian or English (default: the locale's language)",
+       .set = SetLanguage<&DesktopOptions::language>,
+       .refusal = LANGUAGE_REFUSAL},
       {.name = "--help", .help = "this text", .ends = ArgsOutcome::Help, .shortName = "-h"},
       {.name = "--version",
        .help = "the program's version and licence",
        .ends = ArgsOutcome::Version},
   };
-  line.helpColumn = 12;
+  line.helpColumn = 14;
   return line;
 }
 
@@ -37,18 +43,29 @@ std::string DesktopHelpText(const std::vector<std::filesystem::path>& places) {
                      "Options:\n" +
                      OptionsHelp(line) +
                      "\n"
+                     "Language: --lang ru or --lang en; without it the locale decides (the first\n"
+                     "of LC_ALL, LC_MESSAGES and LANG that is set): Russian for ru*, English\n"
+                     "otherwise.\n"
+                     "\n"
                      "Data: the directory --data names, else the one " +
                      std::string(DATA_VARIABLE) + " names, else the first\nof these that holds " +
-                     shell::EXCHANGE_PICTURE + ":\n";
+                     "the language's set of data files (" + shell::EXCHANGE_PICTURE +
+                     " for Russian,\nen/" + shell::EXCHANGE_PICTURE + " for English):\n";
   for (const std::filesystem::path& place : places) text += "  " + place.string() + "\n";
   text +=
-      "The game runs in that directory; its temporary files go there, or to $TMPDIR\n"
-      "(else /tmp) where it cannot write.\n"
+      "The game runs in that set's directory; its temporary files go there, or to\n"
+      "$TMPDIR (else /tmp) where it cannot write.\n"
       "\n"
       "Keys: F1 help, F2 reference, F3 companies, F4-F6 charts, F7 offers, F8 survey, F9 news,\n"
       "F10 end; Tab, arrows, PgUp, PgDn, Enter: orders; Esc closes; Alt+Enter or F11: "
       "fullscreen.\n";
   return text;
+}
+
+lang::Language DesktopLanguage(const DesktopOptions& options) {
+  if (options.language) return *options.language;
+  return lang::LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                std::getenv("LANG"));
 }
 
 std::string DesktopVersionText(const std::string& version) {

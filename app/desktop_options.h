@@ -2,15 +2,18 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "lang/language.h"
 
 namespace app {
 
 struct DesktopOptions {
-  std::string dataDir;  // --data's value, empty when not given
+  std::string dataDir;                     // --data's value, empty when not given
+  std::optional<lang::Language> language;  // --lang's, none when not given
 };
 
 using DesktopArgs = ParsedArgs<DesktopOptions>;
@@ -22,6 +25,10 @@ DesktopArgs ParseDesktopArgs(int argc, const char* const* argv);
 
 // `places` are the directories searched for the data, in order.
 std::string DesktopHelpText(const std::vector<std::filesystem::path>& places);
+
+// The language to play in: --lang's, else the locale's (LC_ALL,
+// LC_MESSAGES, LANG: Russian for ru*, English otherwise).
+lang::Language DesktopLanguage(const DesktopOptions& options);
 
 // The version and the licence, as GNU programs give them.
 std::string DesktopVersionText(const std::string& version);

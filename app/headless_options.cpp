@@ -73,6 +73,12 @@ CommandLine<HeadlessOptions> HeadlessCommandLine(std::string_view defaultDataDir
              o.noMouse = true;
              return true;
            }},
+      {.name = "--lang",
+       .argument = LANGUAGE_ARGUMENT,
+       .help = "play in Russian (the default) or English, with the set of data files of\n" +
+               std::string(22, ' ') + "that language in DIR (en/ beneath it for English)",
+       .set = SetLanguage<&HeadlessOptions::language>,
+       .refusal = LANGUAGE_REFUSAL},
       {.name = "--help", .help = "this text", .ends = ArgsOutcome::Help, .shortName = "-h"},
   };
   line.operand = Operand<HeadlessOptions>{

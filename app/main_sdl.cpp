@@ -1,4 +1,5 @@
-// bourse: the game in a desktop window, run in its data directory (see
+// bourse: the game in a desktop window, in the language --lang or the
+// locale chooses, run in that language's set of data files (see
 // app/game_data.h for where it looks). Where it finds no data it says so
 // before any window opens.
 #include <cstdio>
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
           [] { return app::DesktopVersionText(BOURSE_VERSION); })) {
     return *answer;
   }
-  const app::GameDataSearch data = app::FindGameData(args.options.dataDir, true);
+  const lang::Language language = app::DesktopLanguage(args.options);
+  const app::GameDataSearch data = app::FindGameData(args.options.dataDir, true, language);
   if (const std::string problem = app::GameDataProblem(data); !problem.empty()) {
     std::fprintf(stderr, "bourse: %s\n", problem.c_str());
     return pc::EXIT_FATAL;
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
     return pc::EXIT_FATAL;
   }
   app::RunOptions options;
-  options.dataDirectory = data.directory;
+  options.dataDirectory = app::GameDataSet(data);
+  options.language = language;
   return app::Run(*host, options);
 }

@@ -30,6 +30,9 @@ struct ProgramTexts {
   const char* quotesHeading;
   const char* companyShares;
   const char* offered;
+  // Where the buy heading (message line 21) starts over the quantity and
+  // price columns, so that it meets the "/" and the sell heading at 279.
+  int buyHeadingX;
 
   // The calendar: the month names, 1 = January (0 unused), each no wider
   // than the calendar's bar.

@@ -11,6 +11,7 @@ const ProgramTexts ENGLISH_TEXTS = {
     .quotesHeading = " Company          Share price  Dividends",
     .companyShares = "    Company       Shares",
     .offered = "  offered",
+    .buyHeadingX = 255,
 
     .monthNames = {"", "January", "February", "March", "April", "May", "June", "July", "August",
                    "September", "October", "November", "December"},

@@ -15,6 +15,8 @@ std::string LabelText(int messageLine) {
       return pc::Cp866(lang::Texts().companyShares);
     case LABEL_OFFERED:
       return pc::Cp866(lang::Texts().offered);
+    case LABEL_BUY:
+      return res::MessageLines[ORDER_MODE_LABELS[game::ORDER_BUY].messageLine];
     case LABEL_SLASH_SELL:
       return "/" + res::MessageLines[ORDER_MODE_LABELS[game::ORDER_SELL].messageLine];
     default:
@@ -26,7 +28,8 @@ std::string LabelText(int messageLine) {
 }
 
 void DrawPanelLabel(const pc::Rect& window, const PanelLabel& label) {
-  DrawPanelText(window, label.x, label.y, LabelText(label.messageLine), label.colour, label.limit);
+  const int x = label.messageLine == LABEL_BUY ? lang::Texts().buyHeadingX : label.x;
+  DrawPanelText(window, x, label.y, LabelText(label.messageLine), label.colour, label.limit);
 }
 
 void DrawPanelLines(const pc::Rect& window, std::span<const PanelLine> lines, int colour) {

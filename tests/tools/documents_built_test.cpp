@@ -8,13 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/languages.h"
 #include "tests/support/scratch_dir.h"
 #include "tools/documents/document_file.h"
 
 namespace {
 
-const std::string DATA = BOURSE_DATA_DIR;
-const std::string SOURCES = std::string(BOURSE_SOURCE_DIR) + "/data";
+// Each language's sources and built set.
+class LanguageDocuments : public testing::TestWithParam<lang::LanguageInfo> {
+ protected:
+  static std::string Data() { return testsupport::BuiltDataSet(GetParam()); }
+  static std::string Sources() {
+    const std::string folder = GetParam().dataFolder;
+    return std::string(BOURSE_SOURCE_DIR) + "/data" + (folder.empty() ? "" : "/" + folder);
+  }
+};
+BOURSE_EACH_LANGUAGE(LanguageDocuments);
 
 // What WIN_HELP, placed at (104, 100, 506, 260), shows of a picture.
 constexpr size_t HELP_FIT_BYTES = (506 - 22 - 104) / 8 + 1;
@@ -28,8 +37,8 @@ struct Rect {
 };
 
 // The named parts of the picture's source and their rectangles.
-std::map<std::string, Rect> PictureParts() {
-  std::ifstream in(SOURCES + "/topic_pictures/screen.txt");
+std::map<std::string, Rect> PictureParts(const std::string& sources) {
+  std::ifstream in(sources + "/topic_pictures/screen.txt");
   std::map<std::string, Rect> parts;
   std::string line;
   while (std::getline(in, line)) {
@@ -41,8 +50,8 @@ std::map<std::string, Rect> PictureParts() {
   return parts;
 }
 
-TEST(BuiltDocuments, ScreenPictureFitsTheHelpWindowAndSparesTheFrameColumn) {
-  const std::string p = ReadWholeFile(DATA + "/screen.tpc");
+TEST_P(LanguageDocuments, ScreenPictureFitsTheHelpWindowAndSparesTheFrameColumn) {
+  const std::string p = ReadWholeFile(Data() + "/screen.tpc");
   ASSERT_GE(p.size(), 3u);
   const size_t widthBytes = uint8_t(p[0]);
   const size_t height = uint8_t(p[1]) | size_t(uint8_t(p[2])) << 8;
@@ -69,14 +78,14 @@ TEST(BuiltDocuments, ScreenPictureFitsTheHelpWindowAndSparesTheFrameColumn) {
 // Topic 40 compiled from its source, with stand-ins for the topics it leads
 // to: one rectangle on each part it names, leading where that part is
 // explained.
-TEST(BuiltDocuments, ScreenTopicLinksLieOnThePicturesParts) {
+TEST_P(LanguageDocuments, ScreenTopicLinksLieOnThePicturesParts) {
   const std::map<std::string, int> expected = {{"quotes", 21}, {"trading", 30}, {"commands", 39},
                                                {"tablo", 21},  {"torgi", 30},   {"calendar", 11}};
-  const std::map<std::string, Rect> parts = PictureParts();
+  const std::map<std::string, Rect> parts = PictureParts(Sources());
   ScratchDir dir;
   dir.Write("stubs.txt", "@topic 11 text\n@topic 21 text\n@topic 30 text\n@topic 39 text\n");
   const std::string command = std::string(BOURSE_DOCUMENT_COMPILER) + " --width 46 --out doc.dat " +
-                              SOURCES + "/documents/help/40_screen.txt stubs.txt";
+                              Sources() + "/documents/help/40_screen.txt stubs.txt";
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::vector<docs::TopicRecord> topics;
   std::string error;
@@ -98,11 +107,11 @@ TEST(BuiltDocuments, ScreenTopicLinksLieOnThePicturesParts) {
 
 // Once the writers' topics are in: every picture a topic names comes with
 // the data, and the overview leads to the screen in miniature.
-TEST(BuiltDocuments, HelpShowsTheScreenPicture) {
-  if (!std::filesystem::exists(DATA + "/help.dat")) GTEST_SKIP() << "help.dat is not built yet";
+TEST_P(LanguageDocuments, HelpShowsTheScreenPicture) {
+  if (!std::filesystem::exists(Data() + "/help.dat")) GTEST_SKIP() << "help.dat is not built yet";
   std::vector<docs::TopicRecord> topics;
   std::string error;
-  ASSERT_TRUE(docs::ReadDocumentFile(ReadWholeFile(DATA + "/help.dat"), topics, error)) << error;
+  ASSERT_TRUE(docs::ReadDocumentFile(ReadWholeFile(Data() + "/help.dat"), topics, error)) << error;
   ASSERT_GE(topics.size(), 40u);
   EXPECT_EQ(topics[39].kind, 2);
   bool overviewLinks = false;
@@ -110,7 +119,7 @@ TEST(BuiltDocuments, HelpShowsTheScreenPicture) {
   EXPECT_TRUE(overviewLinks);
   for (const docs::TopicRecord& t : topics) {
     if (t.kind != 2) continue;
-    EXPECT_TRUE(std::filesystem::exists(DATA + "/" + docs::PictureFileName(t.text)))
+    EXPECT_TRUE(std::filesystem::exists(Data() + "/" + docs::PictureFileName(t.text)))
         << "topic " << t.number;
   }
 }
