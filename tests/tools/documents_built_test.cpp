@@ -125,3 +125,52 @@ TEST_P(LanguageDocuments, HelpShowsTheScreenPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<docs::TopicRecord> BuiltTopics(const lang::LanguageInfo& language, const char* file) {
+  std::vector<docs::TopicRecord> topics;
+  std::string error;
+  EXPECT_TRUE(docs::ReadDocumentFile(
+      ReadWholeFile(testsupport::BuiltDataSet(language) + "/" + file), topics, error))
+      << error;
+  return topics;
+}
+
+// A translation has the topics of the Russian documents at the same numbers,
+// each of the same kind and leading to the same topics, and picture topics
+// with the same file and rectangles: the program opens topics by number, and
+// a player follows the same ways in either language.
+TEST(TranslatedDocuments, SameTopicsKindsAndLinksAsTheRussian) {
+  for (const char* file : {"help.dat", "main.dat"}) {
+    SCOPED_TRACE(file);
+    const std::vector<docs::TopicRecord> russian = BuiltTopics(lang::LANGUAGES[0], file);
+    for (const lang::LanguageInfo& language : lang::LANGUAGES) {
+      SCOPED_TRACE(language.name);
+      const std::vector<docs::TopicRecord> topics = BuiltTopics(language, file);
+      ASSERT_EQ(topics.size(), russian.size());
+      for (size_t p = 0; p < topics.size(); ++p) {
+        SCOPED_TRACE("topic " + std::to_string(russian[p].number));
+        const docs::TopicRecord &t = topics[p], &r = russian[p];
+        EXPECT_EQ(t.number, r.number);
+        EXPECT_EQ(t.kind, r.kind);
+        EXPECT_EQ(t.text.empty(), r.text.empty());
+        std::set<int> targets, russianTargets;
+        for (const docs::LinkRecord& l : t.links) targets.insert(l.target);
+        for (const docs::LinkRecord& l : r.links) russianTargets.insert(l.target);
+        EXPECT_EQ(targets, russianTargets);
+        if (r.kind != 2) continue;
+        EXPECT_EQ(docs::PictureFileName(t.text), docs::PictureFileName(r.text));
+        ASSERT_EQ(t.links.size(), r.links.size());
+        for (size_t k = 0; k < t.links.size(); ++k) {
+          EXPECT_EQ(std::tie(t.links[k].left, t.links[k].top, t.links[k].right, t.links[k].bottom,
+                             t.links[k].target),
+                    std::tie(r.links[k].left, r.links[k].top, r.links[k].right, r.links[k].bottom,
+                             r.links[k].target));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
