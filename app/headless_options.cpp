@@ -75,8 +75,7 @@ CommandLine<HeadlessOptions> HeadlessCommandLine(std::string_view defaultDataDir
            }},
       {.name = "--lang",
        .argument = LANGUAGE_ARGUMENT,
-       .help = "play in Russian (the default) or English, with the set of data files of\n" +
-               std::string(22, ' ') + "that language in DIR (en/ beneath it for English)",
+       .help = "the language: ru (the default), or en with the data files of DIR/en",
        .set = SetLanguage<&HeadlessOptions::language>,
        .refusal = LANGUAGE_REFUSAL},
       {.name = "--help", .help = "this text", .ends = ArgsOutcome::Help, .shortName = "-h"},
