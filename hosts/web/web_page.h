@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace host {
 
@@ -53,5 +54,7 @@ void ShowProgramEndOnPage(int code);
 // Returns when the player asks for a new game on the end screen (the program
 // starts again inside the page, without the network).
 void WaitForNewGameOnPage();
+// The code of the language the page plays in ("ru", "en": page/texts.js).
+std::string PageLanguage();
 
 }  // namespace host
