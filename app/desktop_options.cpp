@@ -7,6 +7,24 @@
 #include "shell/start_up.h"
 
 namespace app {
+namespace {
+
+bool SetScale(DesktopOptions& options, std::string_view name) {
+  options.scale = host::ScaleModeNamed(name);
+  return options.scale.has_value();
+}
+
+bool SetFullscreen(DesktopOptions& options, std::string_view) {
+  options.fullscreen = true;
+  return true;
+}
+
+bool SetWindowSize(DesktopOptions& options, std::string_view text) {
+  options.windowSize = host::WindowSizeNamed(text);
+  return options.windowSize.has_value();
+}
+
+}  // namespace
 
 CommandLine<DesktopOptions> DesktopCommandLine() {
   CommandLine<DesktopOptions> line;
@@ -21,12 +39,25 @@ CommandLine<DesktopOptions> DesktopCommandLine() {
        .help = "play in Russian or English (default: the locale's language)",
        .set = SetLanguage<&DesktopOptions::language>,
        .refusal = LANGUAGE_REFUSAL},
+      {.name = "--scale",
+       .argument = "sharp|integer",
+       .help = "sharp (the default): 4:3 at any size, by whole\n"
+               "                         factors and one smooth step; integer: every pixel\n"
+               "                         the same whole number of screen pixels",
+       .set = SetScale,
+       .refusal = "--scale needs sharp or integer"},
+      {.name = "--fullscreen", .help = "start fullscreen", .set = SetFullscreen},
+      {.name = "--window",
+       .argument = "WxH",
+       .help = "start with a window of W x H pixels",
+       .set = SetWindowSize,
+       .refusal = "--window needs a size WxH, such as 1280x960"},
       {.name = "--help", .help = "this text", .ends = ArgsOutcome::Help, .shortName = "-h"},
       {.name = "--version",
        .help = "the program's version and licence",
        .ends = ArgsOutcome::Version},
   };
-  line.helpColumn = 14;
+  line.helpColumn = 23;
   return line;
 }
 
@@ -56,9 +87,13 @@ std::string DesktopHelpText(const std::vector<std::filesystem::path>& places) {
       "The game runs in that set's directory; its temporary files go there, or to\n"
       "$TMPDIR (else /tmp) where it cannot write.\n"
       "\n"
+      "The window's size, place and fullscreen are kept for the next game in\n"
+      "$XDG_CONFIG_HOME/bourse/window.conf (else ~/.config/bourse/window.conf), with\n"
+      "\"scale = sharp\" or \"scale = integer\"; the options win for the one game.\n"
+      "\n"
       "Keys: F1 help, F2 reference, F3 companies, F4-F6 charts, F7 offers, F8 survey, F9 news,\n"
-      "F10 end; Tab, arrows, PgUp, PgDn, Enter: orders; Esc closes; Alt+Enter or F11: "
-      "fullscreen.\n";
+      "F10 end; Tab, arrows, PgUp, PgDn, Enter: orders; Esc closes; Scroll Lock (or F12) +\n"
+      "arrows move a window, Enter or Esc drops it; Alt+Enter or F11: fullscreen.\n";
   return text;
 }
 

@@ -8,12 +8,17 @@
 
 #include "app/command_line.h"
 #include "lang/language.h"
+#include "hosts/view/view_rect.h"
 
 namespace app {
 
 struct DesktopOptions {
   std::string dataDir;                     // --data's value, empty when not given
   std::optional<lang::Language> language;  // --lang's, none when not given
+  // The window, for this run: --scale sharp|integer, --fullscreen, --window WxH.
+  std::optional<host::ScaleMode> scale;
+  bool fullscreen = false;
+  std::optional<host::WindowSize> windowSize;
 };
 
 using DesktopArgs = ParsedArgs<DesktopOptions>;

@@ -12,6 +12,7 @@
 #include "app/game_data.h"
 #include "app/run.h"
 #include "hosts/sdl/sdl_host.h"
+#include "lang/texts.h"
 #include "platform/host_api.h"
 #include "platform/standard_descriptors.h"
 #include "platform/system.h"
@@ -31,9 +32,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bourse: %s\n", problem.c_str());
     return pc::EXIT_FATAL;
   }
+  host::SdlHostOptions hostOptions;
+  // The game's name in the language of its texts.
+  hostOptions.title = lang::TextsOf(language).windowTitle;
+  hostOptions.scale = args.options.scale;
+  hostOptions.fullscreen = args.options.fullscreen;
+  hostOptions.windowSize = args.options.windowSize;
+  hostOptions.settingsFile = host::DefaultSettingsFile();
   std::unique_ptr<pc::Host> host;
   try {
-    host = host::MakeSdlHost();
+    host = host::MakeSdlHost(hostOptions);
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "bourse: %s\n", e.what());
     return pc::EXIT_FATAL;

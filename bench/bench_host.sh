@@ -15,6 +15,8 @@ work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 read -r -u "$fd" display
 export DISPLAY=":$display" SDL_VIDEODRIVER=x11
+# The game's settings file goes with the run, not to the user's own.
+export XDG_CONFIG_HOME="$work/config"
 
 echo "== the host at its wait points"
 "$build/bench/bench_host_pacing" idle 10

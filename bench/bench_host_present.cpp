@@ -19,12 +19,12 @@ namespace {
 
 void BM_PresentChangedFrame(benchmark::State& state) {
   host::SdlHostOptions options;
-  options.windowWidth = static_cast<int>(state.range(0));
-  options.windowHeight = static_cast<int>(state.range(1));
+  options.windowSize =
+      host::WindowSize{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
   // One host, and one window, for every run of a size: a window closed
   // between runs would end the program. They live until the process ends.
   static auto* hosts = new std::map<std::pair<int, int>, std::unique_ptr<pc::Host>>;
-  std::unique_ptr<pc::Host>& host = (*hosts)[{options.windowWidth, options.windowHeight}];
+  std::unique_ptr<pc::Host>& host = (*hosts)[{options.windowSize->w, options.windowSize->h}];
   if (!host) host = host::MakeSdlHost(options);
   pc::MouseSetPresent(true);
   pc::SetHost(host.get());

@@ -17,4 +17,8 @@ int AdvanceCalendarYear(GameState& g) {
   return shown;
 }
 
+bool YearTurnDue(const GameState& g) {
+  return g.monthOfYear == MONTHS_PER_YEAR + 1;
+}
+
 }  // namespace game

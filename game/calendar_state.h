@@ -16,4 +16,8 @@ int AdvanceCalendarMonth(GameState& g);
 // year to show now.
 int AdvanceCalendarYear(GameState& g);
 
+// The December close has left monthOfYear at 13 and the year step is still
+// to come.
+bool YearTurnDue(const GameState& g);
+
 }  // namespace game

@@ -115,20 +115,33 @@ int PixelAt(int page, int x, int y) {
   return colour;
 }
 
+namespace {
+
+// For each plane byte, its eight bits as eight bytes of 0 or 1, leftmost
+// first: a byte column of the four planes becomes eight colour indices in
+// four lookups, shifts and ORs (no bit carries into the next byte).
+struct PlaneBits {
+  uint64_t bits[256];
+  PlaneBits() {
+    for (int value = 0; value < 256; ++value) {
+      uint8_t pixels[8];
+      for (int i = 0; i < 8; ++i) pixels[i] = (value >> (7 - i)) & 1;
+      std::memcpy(&bits[value], pixels, sizeof pixels);
+    }
+  }
+};
+
+}  // namespace
+
 void RenderPage(int page, uint8_t* out) {
+  static const PlaneBits table;
   const EgaState& ega = Ega();
   const uint32_t base = page ? PAGE1_OFFSET : 0;
-  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-    for (int column = 0; column < BYTES_PER_ROW; ++column) {
-      const uint32_t at = base + y * BYTES_PER_ROW + column;
-      const uint8_t b0 = ega.plane[0][at], b1 = ega.plane[1][at];
-      const uint8_t b2 = ega.plane[2][at], b3 = ega.plane[3][at];
-      for (int i = 0; i < 8; ++i) {
-        const int bit = 7 - i;
-        *out++ = static_cast<uint8_t>(((b0 >> bit) & 1) | (((b1 >> bit) & 1) << 1) |
-                                      (((b2 >> bit) & 1) << 2) | (((b3 >> bit) & 1) << 3));
-      }
-    }
+  for (uint32_t at = base; at < base + uint32_t{BYTES_PER_ROW} * SCREEN_HEIGHT; ++at) {
+    const uint64_t pixels = table.bits[ega.plane[0][at]] | table.bits[ega.plane[1][at]] << 1 |
+                            table.bits[ega.plane[2][at]] << 2 | table.bits[ega.plane[3][at]] << 3;
+    std::memcpy(out, &pixels, sizeof pixels);
+    out += sizeof pixels;
   }
 }
 

@@ -112,10 +112,14 @@ void RefreshQuotes() {
   }
 }
 
+void TurnYearIfDue() {
+  if (game::YearTurnDue(Game())) AdvanceYear();
+}
+
 void ClockTick() {
   pc::GetTime();  // read on every tick; nothing depends on it
   RefreshQuotes();
-  if (Game().monthOfYear == game::MONTHS_PER_YEAR + 1) AdvanceYear();
+  TurnYearIfDue();
 }
 
 }  // namespace shell

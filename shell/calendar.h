@@ -16,6 +16,9 @@ void AdvanceMonth();
 void AdvanceYear();
 // Every pass without input: the quotes refresh and the year roll-over.
 void ClockTick();
+// The year step, when the December close has left it to come: the tick's
+// own, and the main loop's before a pass with input reads the calendar.
+void TurnYearIfDue();
 // The quotes columns again after a month close, unless a window covers them.
 void RefreshQuotes();
 // True when a window above the two permanent ones overlaps WIN_QUOTES.

@@ -88,6 +88,10 @@ void InputPass() {
   win::InputState& in = win::Input();
   pc::HiddenPointer hidden(pc::POINTER_SHOWN);  // shown again for the next poll
   Game().timeNow = static_cast<int32_t>(pc::TimeOfDayHundredths());
+  // The tick turns the year on the first pass without input after the
+  // December close; where every pass since has had input (a button held,
+  // keys typed ahead) it turns here, before anything reads the month.
+  TurnYearIfDue();
   game::MarketStep(Game(), GameMarket());
 
   // A press kept from a wait for a second click is this pass's, whatever
@@ -128,11 +132,11 @@ void InputPass() {
 }
 
 // Input that came after the pass's first poll dismisses the offers window of
-// a month close; a key is used up by it, a held button goes on as input.
-// Input arrives only at the wait point at the top of a pass, where the first
-// poll sees it, so this finds none.
+// a month close; a key is used up by it, a press goes on as input. Input
+// arrives only at the wait point at the top of a pass, where the first poll
+// sees it, so this finds none.
 void DismissOffers() {
-  if (!win::InputWaiting()) return;
+  if (!win::NoteInput()) return;
   win::CloseCurrentWindow();
   if (pc::KeyPressed()) pc::ReadWholeKey();
 }

@@ -122,13 +122,22 @@ bool OnStack(win::WindowId w) {
   return false;
 }
 
+// The windows over a month close's offers window close, so that its table
+// shows again, its title bar lit.
+void UncoverWindow(win::WindowId w) {
+  pc::HiddenPointer hidden;
+  while (win::CurrentWindow() != w) win::CloseWithoutRedraw();
+  win::DrawTitleBar(w, win::ACTIVE_STRIPE_COLOUR);
+}
+
 // The last close's table until the next click or key; the key is used up,
-// a press goes on to the main loop. The month close's own offers window is
-// used as it is: a second one on the same slot would lose the screen saved
-// under the first.
+// a press goes on to the main loop, a quick one too. The month close's own
+// offers window is used as it is, uncovered where windows lie over it: a
+// second one on the same slot would lose the screen saved under the first.
 void OffersCommand(const MenuCommand& c) {
-  if (win::CurrentWindow() != c.window) {
-    if (OnStack(c.window)) return;
+  if (OnStack(c.window)) {
+    if (win::CurrentWindow() != c.window) UncoverWindow(c.window);
+  } else {
     pc::HiddenPointer hidden;
     OpenCommandWindow(c);
     win::DrawWindowFrame(c.window);
@@ -141,7 +150,7 @@ void OffersCommand(const MenuCommand& c) {
   do {
     pc::WaitPoint(WAIT_OFFERS);
     ClockTick();
-  } while (!win::InputWaiting());
+  } while (!win::NoteInput());
   if (pc::KeyPressed()) pc::ReadWholeKey();
   win::CloseCurrentWindow();
 }

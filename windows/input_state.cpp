@@ -35,4 +35,8 @@ bool InputWaiting() {
   return (Input().mousePresent && LeftButtonDown()) || pc::KeyPressed();
 }
 
+bool NoteInput() {
+  return (Input().mousePresent && NotePress()) || pc::KeyPressed();
+}
+
 }  // namespace win

@@ -49,10 +49,10 @@ struct InputState {
   uint8_t menuItem = MENU_NONE;
   WindowPart windowPart = PART_NONE;
   ListPickAction listPickAction = LIST_NOTHING;
-  // The press that ended a wait for a second click, and where it was made.
-  // A quick one is up again before the main loop's next pass polls (the host
-  // lets the release through once the wait has seen the press); that pass
-  // takes it as a press all the same.
+  // The press that ended a wait (for a second click, for the next click or
+  // key), and where it was made. A quick one is up again before the main
+  // loop's next pass polls (the host lets the release through once the wait
+  // has seen the press); that pass takes it as a press all the same.
   bool pressPending = false;
   uint16_t pressX = 0;
   uint16_t pressY = 0;
@@ -68,5 +68,8 @@ bool NotePress();
 // The loops' question: the left button held (with a mouse), or a key waiting.
 // Uses nothing up: a press and a key are still there for the next read.
 bool InputWaiting();
+// The same question for a wait that ends on input and leaves the press to
+// the main loop: a press found is kept as pressPending.
+bool NoteInput();
 
 }  // namespace win

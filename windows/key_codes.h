@@ -27,6 +27,7 @@ inline constexpr uint16_t KEY_SCROLL_LEFT = 4075;
 inline constexpr uint16_t KEY_SCROLL_RIGHT = 4077;
 inline constexpr uint16_t KEY_SCROLL_DOWN = 4080;
 inline constexpr uint16_t KEY_SCROLL_ENTER = 9013;
+inline constexpr uint16_t KEY_SCROLL_ESC = 9027;
 
 // The thousands added for a plain character and for an extended key.
 inline constexpr uint16_t KEY_EXTENDED_BASE = 5000;

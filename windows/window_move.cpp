@@ -1,5 +1,6 @@
 #include "windows/window_move.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/graph.h"
@@ -30,7 +31,10 @@ constexpr std::array<MoveKey, 4> MOVE_KEYS = {{
     {KEY_SCROLL_RIGHT, MOVE_STEP, 0},
     {KEY_SCROLL_DOWN, 0, MOVE_STEP},
 }};
-constexpr uint16_t MOVE_DONE_KEY = KEY_SCROLL_ENTER;
+// Scroll Lock + Enter drops the window where the outline is; so does Esc,
+// with Scroll Lock on or off, so that a move a key has turned into a
+// keyboard move ends on a keyboard without Scroll Lock too.
+constexpr std::array<uint16_t, 3> MOVE_DONE_KEYS = {KEY_SCROLL_ENTER, KEY_ESC, KEY_SCROLL_ESC};
 constexpr const char* WAIT_MOVE = "move";
 
 // The dashed outline of the moving window. Restoring the four one-pixel edges
@@ -98,14 +102,15 @@ void MoveWindow(WindowId w, int minX, int minY, int maxX, int maxY) {
       pc::MouseGetMotion(dx, dy);
     }
     if (in.keyRead) {
-      // Any key leaves mouse mode; only the done key ends a keyboard move.
+      // Any key leaves mouse mode; only a done key ends a keyboard move.
       dx = dy = 0;
       done = false;
       mouseMode = false;
       for (const MoveKey& k : MOVE_KEYS) {
         if (k.code == in.keyCode) dx = k.dx, dy = k.dy;
       }
-      if (in.keyCode == MOVE_DONE_KEY) {
+      if (std::find(MOVE_DONE_KEYS.begin(), MOVE_DONE_KEYS.end(), in.keyCode) !=
+          MOVE_DONE_KEYS.end()) {
         done = true;
         mouseMode = true;
         buttonDown = false;

@@ -13,9 +13,14 @@
 #include <vector>
 
 #include "hosts/sdl/display_connection.h"
+#include "hosts/sdl/pointer_cursor.h"
+#include "hosts/sdl/presenter.h"
 #include "hosts/sdl/sanitizer_support.h"
 #include "hosts/sdl/sdl_keys.h"
+#include "hosts/sdl/video_start.h"
+#include "hosts/sdl/window_settings.h"
 #include "hosts/view/pacer.h"
+#include "hosts/view/pacing.h"
 #include "hosts/view/screen_frame.h"
 #include "hosts/view/view_rect.h"
 #include "platform/host_api.h"
@@ -28,10 +33,53 @@ inline constexpr int TITLE_BAR_ROOM = 48;  // pixels, with room to spare
 // Where the host cannot sleep on the display's connection, SDL's wait is
 // cut this short, so that a stop signal is still seen.
 inline constexpr int FALLBACK_WAKE_MS = 1000;
+// A remembered place counts while this much of the window's top is on a
+// display.
+inline constexpr int GRIP = 64;
+inline constexpr uint32_t DAY_HUNDREDTHS = 24 * 360000;
 
 // Milliseconds from `nowUs` until `wakeUs`, rounded up.
 uint64_t MsUntil(uint64_t wakeUs, uint64_t nowUs) {
   return (wakeUs - nowUs + 999) / 1000;
+}
+
+void Warn(const std::string& line) {
+  std::fprintf(stderr, "bourse: %s\n", line.c_str());
+}
+
+// The presenters to try, in order: the one BOURSE_PRESENTER names, else the
+// window's framebuffer and then the renderer.
+std::vector<PresenterKind> PresentersToTry() {
+  const char* named = std::getenv("BOURSE_PRESENTER");
+  const std::string_view name = named ? named : "";
+  if (name == "framebuffer") return {PresenterKind::Framebuffer};
+  if (name == "renderer") return {PresenterKind::Renderer};
+  if (!name.empty()) Warn("BOURSE_PRESENTER is neither framebuffer nor renderer; ignored");
+  return {PresenterKind::Framebuffer, PresenterKind::Renderer};
+}
+
+// BOURSE_CLOCK=HH:MM:SS.hh as hundredths since midnight; nullopt without it.
+std::optional<uint32_t> ClockStart() {
+  const char* text = std::getenv("BOURSE_CLOCK");
+  unsigned h, m, s, c;
+  char end;
+  if (!text) return std::nullopt;
+  if (std::sscanf(text, "%2u:%2u:%2u.%2u%c", &h, &m, &s, &c, &end) == 4 && h < 24 && m < 60 &&
+      s < 60 && c < 100) {
+    return h * 360000 + m * 6000 + s * 100 + c;
+  }
+  Warn("BOURSE_CLOCK is not a time of day HH:MM:SS.hh; ignored");
+  return std::nullopt;
+}
+
+// Whether a window at `place`, `width` wide, has its top on some display.
+bool OnSomeDisplay(const WindowPlace& place, int width) {
+  const SDL_Point grip{place.x + std::min(width, GRIP) / 2, place.y + GRIP / 8};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&grip, &bounds)) return true;
+  }
+  return false;
 }
 
 class SdlHost : public pc::Host, private EventHost<SDL_Event> {
@@ -39,9 +87,12 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
   explicit SdlHost(const SdlHostOptions& options) : options_(options) {
     // The stop signals are the program's (app::Run installs them), not SDL's.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
-    }
+    StartVideo();
+    LoadedSettings loaded = LoadWindowSettings(options_.settingsFile);
+    if (loaded.damaged) Warn(loaded.warning);
+    settings_ = loaded.settings;
+    keepSettings_ = !options_.settingsFile.empty() && !loaded.damaged;
+    scale_ = options_.scale.value_or(settings_.scale);
   }
 
   ~SdlHost() override {
@@ -50,14 +101,31 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
     SDL_Quit();
   }
 
+  // With BOURSE_CLOCK the time of day is virtual, as bourse-headless's is:
+  // it moves only by the program's own Delays and by the loops that wait out
+  // their time (the wait for a second click), each then at its end. The
+  // program's readings seed its random numbers, so every run is the same
+  // game, the one bourse-headless --clock plays.
   void AtWaitPoint(const pc::WaitPointInfo& at) override {
     waitPoint_ = at.name;
+    if (!clockStart_ || !at.timed) {
+      pacer_.AtWaitPoint(at);
+      return;
+    }
+    const uint64_t end = NowUs() + HundredthsUntil(at.deadline, TimeOfDayHundredths()) * 10000;
     pacer_.AtWaitPoint(at);
+    if (NowUs() >= end) clockMs_ += HundredthsUntil(at.deadline, TimeOfDayHundredths()) * 10;
   }
 
-  uint32_t TimeOfDayHundredths() override { return pc::LocalTimeOfDayHundredths(); }
+  uint32_t TimeOfDayHundredths() override {
+    if (!clockStart_) return pc::LocalTimeOfDayHundredths();
+    return static_cast<uint32_t>((*clockStart_ + clockMs_ / 10) % DAY_HUNDREDTHS);
+  }
 
-  void Delay(unsigned ms) override { pacer_.Delay(ms); }
+  void Delay(unsigned ms) override {
+    pacer_.Delay(ms);
+    clockMs_ += ms;
+  }
 
   void GraphicsStarted() override {
     if (!window_) OpenWindow();
@@ -75,7 +143,7 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
                                      .count());
   }
 
-  uint32_t TimeOfDay() override { return pc::LocalTimeOfDayHundredths(); }
+  uint32_t TimeOfDay() override { return TimeOfDayHundredths(); }
 
   // Until the display has something, `wakeUs` or a signal.
   void WaitForEvents(uint64_t wakeUs) override {
@@ -97,43 +165,59 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
     if (wakeUs > now) SDL_Delay(static_cast<uint32_t>(MsUntil(wakeUs, now)));
   }
 
-  bool CanPresent() override { return window_ && frame_; }
+  bool CanPresent() override { return window_ && presenter_; }
 
   // Polling also flushes the display connection, so that nothing is left
   // waiting behind a sleep on it.
   bool NextEvent(SDL_Event& out) override { return SDL_PollEvent(&out) != 0; }
 
-  void OpenWindow() {
-    int width = options_.windowWidth, height = options_.windowHeight;
+  // The window's first size: the command line's, else the remembered one,
+  // else the first size kept 4:3; made to fit the desktop with the
+  // window's title bar, which the usable bounds do not count.
+  WindowSize FirstSize() const {
+    const std::optional<WindowSize> chosen =
+        options_.windowSize ? options_.windowSize : settings_.size;
+    WindowSize size = chosen.value_or(options_.firstSize);
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-      // Keep 4:3 while making the first size fit the desktop, with the
-      // window's title bar, which the usable bounds do not count.
-      int roomH = std::max(1, usable.h - TITLE_BAR_ROOM);
-      ViewRect fit = LetterboxRect(std::min(width, usable.w), std::min(height, roomH));
-      if (fit.w < width || fit.h < height) {
-        width = fit.w;
-        height = fit.h;
+      const int roomH = std::max(1, usable.h - TITLE_BAR_ROOM);
+      if (!chosen) {
+        const ViewRect fit = LetterboxRect(std::min(size.w, usable.w), std::min(size.h, roomH));
+        if (fit.w < size.w || fit.h < size.h) size = {fit.w, fit.h};
+      }
+      size = {std::min(size.w, usable.w), std::min(size.h, roomH)};
+    }
+    return {std::max(size.w, MIN_WINDOW_SIZE.w), std::max(size.h, MIN_WINDOW_SIZE.h)};
+  }
+
+  void OpenWindow() {
+    const WindowSize size = FirstSize();
+    WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+    if (settings_.position && OnSomeDisplay(*settings_.position, size.w)) {
+      place = *settings_.position;
+    }
+    const bool fullscreen = options_.fullscreen || settings_.fullscreen;
+    window_ =
+        SDL_CreateWindow(options_.title.c_str(), place.x, place.y, size.w, size.h,
+                         SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    if (window_) {
+      SDL_SetWindowMinimumSize(window_, MIN_WINDOW_SIZE.w, MIN_WINDOW_SIZE.h);
+      for (PresenterKind kind : PresentersToTry()) {
+        presenter_ = kind == PresenterKind::Framebuffer ? MakeFramebufferPresenter(window_, scale_)
+                                                        : MakeRendererPresenter(window_, scale_);
+        if (presenter_) break;
       }
     }
-    window_ = SDL_CreateWindow("bourse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_RESIZABLE);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_) {
-      frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 pc::SCREEN_WIDTH, pc::SCREEN_HEIGHT);
-    }
-    if (!frame_) {
-      std::fprintf(stderr, "bourse: cannot open the window: %s\n", SDL_GetError());
+    if (!presenter_) {
+      Warn(std::string("cannot open the window: ") + SDL_GetError());
       CloseWindow();
       pc::Halt(pc::EXIT_FATAL);
     }
-    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
-    SDL_RendererInfo info;
-    maxTexture_ = 4096;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0) {
-      maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
-    }
+    windowedSize_ = size;
+    windowedPlace_ = settings_.position.value_or(WindowPlace{});
+    if (!fullscreen) NoteWindowed();
+    frame_.SetLayout(presenter_->Layout());
+    frame_.Invalidate();
     SDL_DisplayMode mode;
     int hz = DEFAULT_REFRESH_HZ;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
@@ -141,65 +225,68 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
       hz = mode.refresh_rate;
     }
     pacer_.SetFrameInterval(1000000 / hz);
-    pixels_.resize(pc::SCREEN_WIDTH * pc::SCREEN_HEIGHT);
     displayFd_ = DisplayConnectionFd(window_);
-    SDL_ShowCursor(SDL_DISABLE);  // over the window the program draws its own
+    // Over the window the pointer is the program's: the system's cursor of
+    // its shape where the driver has cursors, else drawn into the picture.
+    cursorOk_ =
+        !WindowlessVideoDriver(SDL_GetCurrentVideoDriver()) && cursor_.Fit(presenter_->View());
+    cursorShown_ = false;
+    SDL_ShowCursor(SDL_DISABLE);
+    pacer_.SetPointerInPicture(!cursorOk_);
     SDL_StartTextInput();
     pacer_.Redraw();
   }
 
   void CloseWindow() {
-    if (scaled_) SDL_DestroyTexture(scaled_);
-    if (frame_) SDL_DestroyTexture(frame_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) KeepSettings();
+    presenter_.reset();
     if (window_) SDL_DestroyWindow(window_);
-    scaled_ = frame_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
     displayFd_ = -1;
   }
 
-  void Present(bool pointerShown, int x, int y) override {
-    ComposeFrame(pixels_.data(), PixelLayout::Argb, pointerShown, x, y);
-    SDL_UpdateTexture(frame_, nullptr, pixels_.data(), pc::SCREEN_WIDTH * sizeof(uint32_t));
-
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    ViewRect view = LetterboxRect(outW, outH);
-    SDL_Rect dst{view.x, view.y, view.w, view.h};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_Texture* source = Upscaled(view);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, source, nullptr, &dst);
-    SDL_RenderPresent(renderer_);
+  // The window's size and place while it is not fullscreen, to remember.
+  void NoteWindowed() {
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) return;
+    SDL_GetWindowSize(window_, &windowedSize_.w, &windowedSize_.h);
+    SDL_GetWindowPosition(window_, &windowedPlace_.x, &windowedPlace_.y);
+    placeKnown_ = true;
   }
 
-  // The frame scaled up by whole factors (nearest), to be shrunk linearly to
-  // the view; the frame itself where the renderer has no render targets.
-  SDL_Texture* Upscaled(const ViewRect& view) {
-    if (!SDL_RenderTargetSupported(renderer_)) {
-      SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
-      return frame_;
+  void KeepSettings() {
+    if (!keepSettings_) return;
+    WindowSettings kept = settings_;
+    kept.size = windowedSize_;
+    if (placeKnown_) kept.position = windowedPlace_;
+    kept.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    std::string error;
+    if (!SaveWindowSettings(options_.settingsFile, kept, error)) {
+      Warn("cannot keep the window's settings in " + options_.settingsFile.string() + ": " + error);
     }
-    IntegerScale scale = UpscaleFor(view, maxTexture_);
-    if (!scaled_ || scale != scale_) {
-      if (scaled_) SDL_DestroyTexture(scaled_);
-      scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                  pc::SCREEN_WIDTH * scale.x, pc::SCREEN_HEIGHT * scale.y);
-      scale_ = scale;
-      if (!scaled_) return frame_;
-      SDL_SetTextureScaleMode(scaled_, SDL_ScaleModeLinear);
+  }
+
+  void Present(bool pointerShown, int x, int y) override {
+    presenter_->Show(frame_, frame_.Update(pointerShown && !cursorOk_, x, y));
+    if (cursorOk_ && pointerShown != cursorShown_) {
+      cursor_.Show(pointerShown);
+      cursorShown_ = pointerShown;
     }
-    SDL_SetRenderTarget(renderer_, scaled_);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    return scaled_;
   }
 
   void ToggleFullscreen() {
     if (!window_) return;
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Redraw();
+  }
+
+  // The window shows again, or changed size: all of it is drawn again, the
+  // cursor at the picture's new scale.
+  void Redraw() {
+    if (!window_) return;
+    presenter_->Redraw();
+    if (cursorOk_) cursorOk_ = cursor_.Fit(presenter_->View());
+    pacer_.SetPointerInPicture(!cursorOk_);
     pacer_.Redraw();
   }
 
@@ -207,14 +294,37 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
     if (!window_) return;
     int winW, winH, outW, outH;
     SDL_GetWindowSize(window_, &winW, &winH);
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    presenter_->OutputSize(outW, outH);
     if (winW > 0 && winH > 0) {
       wx = wx * outW / winW;
       wy = wy * outH / winH;
     }
     int x, y;
-    WindowToScreen(LetterboxRect(outW, outH), wx, wy, x, y);
+    WindowToScreen(PictureRect(scale_, outW, outH), wx, wy, x, y);
     pc::MouseMoveTo(x, y);
+  }
+
+  void WindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        pc::Halt(0);
+      case SDL_WINDOWEVENT_MOVED:
+        if (window_) NoteWindowed();
+        break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (window_) NoteWindowed();
+        Redraw();
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+        if (!window_) break;
+        presenter_->Exposed();
+        pacer_.Redraw();
+        break;
+      default:
+        break;
+    }
   }
 
   void Deliver(const SDL_Event& e) override {
@@ -222,13 +332,7 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
       case SDL_QUIT:
         pc::Halt(0);
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) pc::Halt(0);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !scrollLockKnown_) {
-          scrollLockKnown_ = true;
-          if (SDL_GetModState() & KMOD_SCROLL)
-            pc::SetKbdFlags(pc::GetKbdFlags() | pc::KBD_SCROLL_LOCK);
-        }
-        pacer_.Redraw();
+        WindowEvent(e.window);
         break;
       case SDL_KEYDOWN:
         KeyDown(e.key);
@@ -254,17 +358,9 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
         WheelTurned(e.wheel);
         break;
       case SDL_RENDER_TARGETS_RESET:
-        pacer_.Redraw();
-        break;
       case SDL_RENDER_DEVICE_RESET:
-        // The textures went with the device: make them again.
-        if (scaled_) SDL_DestroyTexture(scaled_);
-        if (frame_) SDL_DestroyTexture(frame_);
-        scaled_ = nullptr;
-        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   pc::SCREEN_WIDTH, pc::SCREEN_HEIGHT);
-        if (frame_) SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
-        pacer_.Redraw();
+        if (presenter_) presenter_->Lost(e.type == SDL_RENDER_DEVICE_RESET);
+        Redraw();
         break;
       default:
         break;
@@ -296,13 +392,10 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
       if (!k.repeat) ToggleFullscreen();
       return;
     }
-    if (sym == SDLK_SCROLLLOCK) {
-      scrollLockKnown_ = true;
-      // The lock's own state, not a toggle: after the program has cleared
-      // the flag (a keyboard move ends so) the light and the flag agree
-      // again at the next press.
-      uint8_t flags = pc::GetKbdFlags() & ~pc::KBD_SCROLL_LOCK;
-      pc::SetKbdFlags(mod & KMOD_SCROLL ? flags | pc::KBD_SCROLL_LOCK : flags);
+    if (IsScrollLockKey(sym)) {
+      // A toggle, as the BIOS makes it; never the key's light, which stays
+      // on when the program clears the flag at the end of a move.
+      if (!k.repeat) pc::SetKbdFlags(pc::GetKbdFlags() ^ pc::KBD_SCROLL_LOCK);
       return;
     }
     uint8_t shiftKeys = ShiftKeysFor(mod);
@@ -342,17 +435,23 @@ class SdlHost : public pc::Host, private EventHost<SDL_Event> {
   }
 
   SdlHostOptions options_;
+  std::optional<uint32_t> clockStart_ = ClockStart();
+  uint64_t clockMs_ = 0;  // how far the virtual clock has moved
+  WindowSettings settings_;
+  bool keepSettings_ = false;
+  ScaleMode scale_ = ScaleMode::Sharp;
   SDL_Window* window_ = nullptr;
   int displayFd_ = -1;  // the display connection, to sleep on
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* frame_ = nullptr;
-  SDL_Texture* scaled_ = nullptr;
-  IntegerScale scale_;
-  int maxTexture_ = 4096;
-  std::vector<uint32_t> pixels_;
+  std::unique_ptr<Presenter> presenter_;
+  ScreenFrame frame_;
+  PointerCursor cursor_;
+  bool cursorOk_ = false;  // the pointer is the system's cursor, not drawn
+  bool cursorShown_ = false;
+  WindowSize windowedSize_;
+  WindowPlace windowedPlace_;
+  bool placeKnown_ = false;
   bool textTaken_ = false;
   std::string_view waitPoint_;
-  bool scrollLockKnown_ = false;
   Pacer<SDL_Event> pacer_{*this};
 };
 

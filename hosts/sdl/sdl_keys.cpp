@@ -60,6 +60,10 @@ std::optional<pc::PcKey> NamedKeyFor(SDL_Keycode sym, uint16_t mod) {
   return std::nullopt;
 }
 
+bool IsScrollLockKey(SDL_Keycode sym) {
+  return sym == SDLK_SCROLLLOCK || sym == SDLK_F12;
+}
+
 uint8_t ShiftKeysFor(uint16_t mod) {
   return pc::ShiftKeysFrom(mod, {KMOD_LSHIFT, KMOD_RSHIFT, KMOD_CTRL, KMOD_ALT});
 }

@@ -15,5 +15,8 @@ namespace host {
 std::optional<pc::PcKey> NamedKeyFor(SDL_Keycode sym, uint16_t mod);
 // KBD_SHIFT_KEYS bits for SDL's modifier state.
 uint8_t ShiftKeysFor(uint16_t mod);
+// Scroll Lock, or F12 for keyboards that have none: a key the game never
+// reads (it knows F1 to F10) and the window's fullscreen key F11 leaves free.
+bool IsScrollLockKey(SDL_Keycode sym);
 
 }  // namespace host

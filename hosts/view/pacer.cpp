@@ -48,9 +48,9 @@ void PacerBase::Delay(unsigned ms) {
 }
 
 // The program samples the button state once a pass, so a click shorter
-// than a pass would go unseen: after a left-button change every later event
-// waits until a mouse query has looked, or until UNSEEN_LIMIT_MS has passed
-// for loops that read only keys.
+// than a pass would go unseen: after a change of either button every later
+// event waits until a mouse query has looked, or until UNSEEN_LIMIT_MS has
+// passed for loops that read only keys.
 bool PacerBase::ButtonUnseen() {
   if (buttonUnseen_ && (pc::MouseQueryCount() != queriesAtChange_ ||
                         host_.NowUs() - buttonChangedAt_ >= UNSEEN_LIMIT_US)) {
@@ -61,12 +61,13 @@ bool PacerBase::ButtonUnseen() {
 
 void PacerBase::Delivered(const pc::PointerView& before) {
   const pc::PointerView p = pc::ViewPointer();
-  const bool down = (p.buttons & pc::MOUSE_LEFT_DOWN) != 0;
-  if (down == ((before.buttons & pc::MOUSE_LEFT_DOWN) != 0)) return;
+  constexpr int BUTTONS = pc::MOUSE_LEFT_DOWN | pc::MOUSE_RIGHT_DOWN;
+  if ((p.buttons & BUTTONS) == (before.buttons & BUTTONS)) return;
   buttonUnseen_ = true;
   buttonChangedAt_ = host_.NowUs();
   queriesAtChange_ = pc::MouseQueryCount();
-  if (down) {
+  const bool leftPressed = (p.buttons & ~before.buttons & pc::MOUSE_LEFT_DOWN) != 0;
+  if (leftPressed) {
     pressAt_ = buttonChangedAt_;
     pressX_ = p.x;
     pressY_ = p.y;
@@ -153,7 +154,7 @@ bool PacerBase::Changed() {
   const bool pointer = PointerToPresent();
   const pc::PointerView p = pc::ViewPointer();
   return redraw_ || pc::FrameGeneration() != presentedGeneration_ || pointer != presentedPointer_ ||
-         (pointer && (p.x != presentedX_ || p.y != presentedY_));
+         (pointer && pointerInPicture_ && (p.x != presentedX_ || p.y != presentedY_));
 }
 
 // When the next present is due: a changed frame once per frame interval, a

@@ -69,6 +69,10 @@ class PacerBase {
   void Redraw() { redraw_ = true; }
   // The shortest time between two presents of changed frames.
   void SetFrameInterval(uint64_t us) { frameIntervalUs_ = us; }
+  // Whether the host draws the pointer into the picture (the default), so
+  // that a move of it is a change to present; one that shows it by other
+  // means (a hardware cursor) presents only a change of its visibility.
+  void SetPointerInPicture(bool inPicture) { pointerInPicture_ = inPicture; }
 
  protected:
   explicit PacerBase(PacerHost& host) : host_(host) {}
@@ -77,10 +81,10 @@ class PacerBase {
   // Every event whose turn has come; true when any reached the program.
   virtual bool TakeEvents() = 0;
   virtual bool HoldsEvents() const = 0;
-  // A left-button change the program has not looked at yet: the events
-  // behind it wait.
+  // A button change the program has not looked at yet: the events behind it
+  // wait.
   bool ButtonUnseen();
-  // After an event reached the program: notes a change of the left button
+  // After an event reached the program: notes a change of either button
   // from `before`.
   void Delivered(const pc::PointerView& before);
 
@@ -98,6 +102,7 @@ class PacerBase {
   uint64_t frameIntervalUs_ = 1000000 / 60;
   uint64_t nextPresentAt_ = 0;
   bool redraw_ = true;
+  bool pointerInPicture_ = true;
   uint64_t presentedGeneration_ = 0;
   bool presentedPointer_ = false;
   int presentedX_ = -1, presentedY_ = -1;

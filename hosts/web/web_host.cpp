@@ -31,9 +31,7 @@ double MsUntil(uint64_t wakeUs, uint64_t nowUs) {
 
 class WebHost : public pc::Host, private EventHost<WebEvent> {
  public:
-  WebHost() : pixels_(pc::SCREEN_WIDTH * pc::SCREEN_HEIGHT) {
-    pacer_.SetFrameInterval(FRAME_INTERVAL_US);
-  }
+  WebHost() { pacer_.SetFrameInterval(FRAME_INTERVAL_US); }
 
   void AtWaitPoint(const pc::WaitPointInfo& at) override {
     TellPage(at.name);
@@ -46,6 +44,7 @@ class WebHost : public pc::Host, private EventHost<WebEvent> {
 
   void GraphicsStarted() override {
     graphics_ = true;
+    frame_.Invalidate();
     pacer_.Redraw();
     ShowGraphicsOnPage(true);
   }
@@ -75,8 +74,8 @@ class WebHost : public pc::Host, private EventHost<WebEvent> {
   bool CanPresent() override { return graphics_; }
 
   void Present(bool pointerShown, int x, int y) override {
-    ComposeFrame(pixels_.data(), PixelLayout::Abgr, pointerShown, x, y);
-    PresentOnPage(pixels_.data(), pointerShown);
+    // Only what changed goes over to the page's canvas.
+    PresentOnPage(frame_.pixels(), frame_.Update(pointerShown, x, y), pointerShown);
   }
 
   // The page's queue is empty: its Scroll Lock button catches up with the
@@ -149,7 +148,7 @@ class WebHost : public pc::Host, private EventHost<WebEvent> {
     }
   }
 
-  std::vector<uint32_t> pixels_;
+  ScreenFrame frame_{PixelLayout::Abgr};
   bool graphics_ = false;
   uint64_t lastYield_ = 0;
   bool scrollLockShown_ = false;

@@ -23,8 +23,10 @@ EM_JS(int, bourse_take_event, (WebEvent* out), {
 EM_ASYNC_JS(void, bourse_wait, (double ms, int wakeOnEvent), {
   await Bourse.wait(ms, wakeOnEvent);
 });
-EM_JS(void, bourse_present, (const uint32_t* rgba, int bytes, int pointerShown), {
-  Bourse.present(HEAPU8.subarray(rgba, rgba + bytes), pointerShown);
+EM_JS(void, bourse_present, (const uint32_t* rgba, int bytes, const int* rects, int count,
+                             int pointerShown), {
+  Bourse.present(HEAPU8.subarray(rgba, rgba + bytes),
+                 HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * count), pointerShown);
 });
 EM_JS(void, bourse_show_graphics, (int on), {
   Bourse.showGraphics(on);
@@ -64,8 +66,14 @@ void WaitOnPage(double ms, bool wakeOnEvent) {
   bourse_wait(ms, wakeOnEvent);
 }
 
-void PresentOnPage(const uint32_t* rgba, bool pointerShown) {
-  bourse_present(rgba, pc::SCREEN_WIDTH * pc::SCREEN_HEIGHT * 4, pointerShown);
+// The rectangles go over as x, y, w, h ints, as they lie in memory.
+static_assert(sizeof(ScreenRect) == 4 * sizeof(int));
+
+void PresentOnPage(const uint32_t* rgba, const std::vector<ScreenRect>& changed,
+                   bool pointerShown) {
+  bourse_present(rgba, pc::SCREEN_WIDTH * pc::SCREEN_HEIGHT * 4,
+                 reinterpret_cast<const int*>(changed.data()), static_cast<int>(changed.size()),
+                 pointerShown);
 }
 
 void ShowGraphicsOnPage(bool on) {

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "hosts/view/screen_frame.h"
 
 namespace host {
 
@@ -34,10 +37,11 @@ bool TakePageEvent(WebEvent& out);
 // limit), or sooner at the next event when `wakeOnEvent`. The program's
 // stack is kept meanwhile (Asyncify).
 void WaitOnPage(double ms, bool wakeOnEvent);
-// The composed picture: SCREEN_WIDTH * SCREEN_HEIGHT RGBA pixels; drawn at
-// the browser's next frame. `pointerShown`: the browser's own cursor hides
-// over the canvas.
-void PresentOnPage(const uint32_t* rgba, bool pointerShown);
+// The composed picture: SCREEN_WIDTH * SCREEN_HEIGHT RGBA pixels, of which
+// only the `changed` rectangles go to the page's canvas; drawn at the
+// browser's next frame. `pointerShown`: the browser's own cursor hides over
+// the canvas.
+void PresentOnPage(const uint32_t* rgba, const std::vector<ScreenRect>& changed, bool pointerShown);
 // The canvas shown (graphics mode) or taken away (text mode).
 void ShowGraphicsOnPage(bool on);
 // The page's Scroll Lock button lit or not.

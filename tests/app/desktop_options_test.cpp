@@ -49,13 +49,22 @@ TEST(DesktopArgs, EachCommandLineGetsItsAnswer) {
 
 TEST(DesktopArgs, TheHelpListsTheTablesOptionsInColumns) {
   const std::string help = app::DesktopHelpText({"/here", "/there"});
-  EXPECT_EQ(help.rfind("Usage: bourse [--data DIR] [--lang ru|en]\n", 0), 0u) << help;
+  EXPECT_EQ(help.rfind("Usage: bourse [--data DIR] [--lang ru|en] [--scale sharp|integer] "
+                       "[--fullscreen] [--window WxH]\n",
+                       0),
+            0u)
+      << help;
   EXPECT_NE(help.find("Options:\n"
-                      "  --data DIR    play with the data files in DIR\n"
-                      "  --lang ru|en  play in Russian or English (default: the locale's "
-                      "language)\n"
-                      "  --help        this text\n"
-                      "  --version     the program's version and licence\n\n"),
+                      "  --data DIR             play with the data files in DIR\n"
+                      "  --lang ru|en           play in Russian or English (default: the "
+                      "locale's language)\n"
+                      "  --scale sharp|integer  sharp (the default): 4:3 at any size, by whole\n"
+                      "                         factors and one smooth step; integer: every pixel\n"
+                      "                         the same whole number of screen pixels\n"
+                      "  --fullscreen           start fullscreen\n"
+                      "  --window WxH           start with a window of W x H pixels\n"
+                      "  --help                 this text\n"
+                      "  --version              the program's version and licence\n\n"),
             std::string::npos)
       << help;
   EXPECT_NE(help.find("  /here\n  /there\n"), std::string::npos) << help;

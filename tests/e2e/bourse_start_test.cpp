@@ -1,8 +1,9 @@
-// How the real bourse starts before its window: the command line, and where
-// it finds its data from wherever it is started. A run that finds its data
-// is seen playing in that directory (SDL's dummy driver, ended by
-// SIGTERM); a run that must not open a window has no display to open one
-// on, so that a window attempted would show as the SDL host's own error.
+// How the real bourse starts before its window: the command line, where it
+// finds its data from wherever it is started, and what it says without a
+// display. A run that finds its data is seen playing in that directory
+// (SDL's dummy driver, ended by SIGTERM); a run that must not open a window
+// has no display to open one on, so that a window attempted would show as
+// the SDL host's own error.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -28,13 +29,6 @@ using e2e::Scratch;
 
 const fs::path BUILT_PROGRAM = fs::path(BOURSE_BINARY_DIR) / "bourse";
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // What a run's environment has besides the test's own: the variables set
 // ("NAME=value") and, in every run, no BOURSE_DATA unless set here.
 struct Launch {
@@ -42,16 +36,25 @@ struct Launch {
   std::vector<std::string> args = {};
   std::vector<std::string> env = {};
   fs::path program = BUILT_PROGRAM;
+  // Every video driver SDL has, not x11 alone.
+  bool anyDriver = false;
 };
 
-pid_t Start(const Launch& run, const fs::path& out, const fs::path& err) {
+// The settings file goes to the scratch directory, never the tester's own.
+pid_t Start(const Launch& run, const fs::path& out, const fs::path& err, const Scratch& scratch) {
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(run.directory.c_str()) != 0) _exit(126);
     unsetenv("BOURSE_DATA");
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);  // and no display: no window can open
+    setenv("XDG_CONFIG_HOME", (scratch.dir() / "config").c_str(), 1);
+    if (run.anyDriver) {
+      unsetenv("SDL_VIDEODRIVER");
+      unsetenv("XDG_RUNTIME_DIR");
+    } else {
+      setenv("SDL_VIDEODRIVER", "x11", 1);  // and no display: no window can open
+    }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     for (const std::string& e : run.env) putenv(const_cast<char*>(e.c_str()));
     if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(126);
@@ -90,7 +93,7 @@ struct Result {
 Result RunToEnd(const Launch& run, const Scratch& scratch) {
   const fs::path out = scratch.dir() / "out.txt", err = scratch.dir() / "err.txt";
   Result r;
-  r.code = Finish(Start(run, out, err), 20);
+  r.code = Finish(Start(run, out, err, scratch), 20);
   r.out = ReadText(out);
   r.err = ReadText(err);
   return r;
@@ -106,7 +109,7 @@ std::string CurrentDirectoryOf(pid_t pid) {
 void ExpectPlaysIn(Launch run, const fs::path& expected, const Scratch& scratch) {
   run.env.push_back("SDL_VIDEODRIVER=dummy");
   const fs::path out = scratch.dir() / "out.txt", err = scratch.dir() / "err.txt";
-  const pid_t pid = Start(run, out, err);
+  const pid_t pid = Start(run, out, err, scratch);
   std::string cwd;
   for (int i = 0; i < 500 && cwd != expected.string(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -204,7 +207,13 @@ TEST(BourseStart, EndsBeforeAnyWindow) {
   const fs::path empty = scratch.Dir("empty");
   const fs::path run = scratch.Dir("run");
   const std::vector<Ending> endings = {
-      {"--help", {"--help"}, false, 0, "Usage: bourse [--data DIR]", ""},
+      {"--help",
+       {"--help"},
+       false,
+       0,
+       "Usage: bourse [--data DIR] [--lang ru|en] [--scale sharp|integer] [--fullscreen] "
+       "[--window WxH]\n",
+       ""},
       {"--version", {"--version"}, false, 0, "bourse " BOURSE_VERSION "\n", ""},
       {"--data without game data",
        {"--data", "EMPTY"},
@@ -236,12 +245,24 @@ TEST(BourseStart, EndsBeforeAnyWindow) {
        2,
        "",
        "bourse: --data needs a directory\nTry 'bourse --help'.\n"},
-      {"an unknown option",
-       {"--window"},
+      {"--scale with neither sharp nor integer",
+       {"--scale=smooth"},
        false,
        2,
        "",
-       "bourse: unknown option --window\nTry 'bourse --help'.\n"},
+       "bourse: --scale needs sharp or integer\nTry 'bourse --help'.\n"},
+      {"--window without a size",
+       {"--window", "1280"},
+       false,
+       2,
+       "",
+       "bourse: --window needs a size WxH, such as 1280x960\nTry 'bourse --help'.\n"},
+      {"an unknown option",
+       {"--windowed"},
+       false,
+       2,
+       "",
+       "bourse: unknown option --windowed\nTry 'bourse --help'.\n"},
   };
   auto placeEmpty = [&](std::string s) {
     if (const size_t at = s.find("EMPTY"); at != std::string::npos) {
@@ -272,14 +293,23 @@ TEST(BourseStart, HelpSaysWhereTheDataIsLookedFor) {
   }
 }
 
-// The harness itself: with the data found, a window is attempted and, with
-// no display, fails with the SDL host's error instead.
-TEST(BourseStart, WithDataButNoDisplayTheWindowFails) {
+// Without a display, whatever video drivers SDL has: one line saying so,
+// exit 1 at once, and nothing run unseen. (The harness's own runs rely on
+// it: with the data found, a window is attempted and fails here.)
+TEST(BourseStart, WithoutADisplayOneLineAndExitOneAtOnce) {
   const Scratch scratch;
-  const Result r = RunToEnd({scratch.dir()}, scratch);
+  const auto start = std::chrono::steady_clock::now();
+  const Result r = RunToEnd({scratch.dir(), {}, {}, BUILT_PROGRAM, true}, scratch);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err.rfind("bourse: ", 0), 0u) << r.err;
-  EXPECT_EQ(r.err.find("no game data"), std::string::npos) << r.err;
+  EXPECT_LT(seconds, 1.0);
+  const std::string line =
+      "bourse: no display to open the window on: DISPLAY is not set (video drivers tried: x11";
+  EXPECT_EQ(r.err.rfind(line, 0), 0u) << r.err;
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  EXPECT_EQ(r.err.find("offscreen"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
 }
 
 }  // namespace

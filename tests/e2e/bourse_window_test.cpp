@@ -1,8 +1,9 @@
 // The real game in a desktop window (on a private X server): past the title
 // with a key, the exchange board scaled into the window, closed by the
 // window's close request, from the build and as installed; and with every
-// kind of window open over a temporary file, closed or hung up; and clicks
-// on the company list as a touchpad makes them.
+// kind of window open over a temporary file, closed or hung up; clicks on
+// the company list as a touchpad makes them, a quick right tap on a link,
+// and keyboard moves each started by one press of Scroll Lock or F12.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -219,8 +220,8 @@ bool ShowsTexacoChart(const WindowImage& image) {
   return CursorRow(image) == 0 && Share(image, COMPANY_CHART_INSIDE, GREEN) > 0.001;
 }
 
-// The game past the title with the company list open, its cursor on BBS.
-class CompanyList : public ::testing::Test {
+// The game past the title, on the board.
+class Board : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!x_.ok()) GTEST_SKIP() << "Xvfb did not start";
@@ -230,22 +231,32 @@ class CompanyList : public ::testing::Test {
     ASSERT_NE(window_, 0u) << "no window appeared";
     ASSERT_TRUE(x_.Key(window_, "space"));
     ASSERT_TRUE(Within(10, [&] { return ShowsBoard(Grab()); })) << "the board did not show";
-    ASSERT_TRUE(x_.Key(window_, "F3"));
-    ASSERT_TRUE(Within(10, [&] { return CursorRow(Grab()) == 1; })) << "the list did not open";
   }
   void TearDown() override {
     if (!dir_.empty()) fs::remove_all(dir_);
   }
 
   WindowImage Grab() { return image_ = x_.Grab(window_); }
-  template <typename F>
-  static bool Within(double seconds, F done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
+  // xdotool's pointer `actions` at screen pixel (x, y).
+  bool PointerAt(int x, int y, const std::string& actions) {
+    const Letterbox box(Grab());
+    return x_.Pointer(window_, box.X(x), box.Y(y), actions);
+  }
+
+  XSession x_;
+  fs::path dir_;
+  Window window_ = 0;
+  WindowImage image_;
+};
+
+// The same with the company list open, its cursor on BBS.
+class CompanyList : public Board {
+ protected:
+  void SetUp() override {
+    Board::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_TRUE(x_.Key(window_, "F3"));
+    ASSERT_TRUE(Within(10, [&] { return CursorRow(Grab()) == 1; })) << "the list did not open";
   }
   // Clicks of 5 ms, 60 ms from one press to the next, on Texaco's row.
   bool ClickTexaco(int clicks) {
@@ -253,14 +264,8 @@ class CompanyList : public ::testing::Test {
     for (int i = 0; i < clicks; ++i) {
       actions += (i ? " sleep 0.055 " : "") + std::string("mousedown 1 sleep 0.005 mouseup 1");
     }
-    const Letterbox box(Grab());
-    return x_.Pointer(window_, box.X(400), box.Y(198), actions);
+    return PointerAt(400, 198, actions);
   }
-
-  XSession x_;
-  fs::path dir_;
-  Window window_ = 0;
-  WindowImage image_;
 };
 
 TEST_F(CompanyList, OneClickOnAnotherCompanyMovesTheCursorOnly) {
@@ -282,6 +287,61 @@ TEST_F(CompanyList, TwoWheelNotchesDownMoveTheCursorTwoRows) {
 TEST_F(CompanyList, AQuickDoubleClickOnAnotherCompanyOpensItsChart) {
   ASSERT_TRUE(ClickTexaco(2));
   EXPECT_TRUE(Within(10, [&] { return ShowsTexacoChart(Grab()); })) << "no chart of Texaco";
+}
+
+constexpr Rgb DARK_BLUE = {0, 0, 170};  // colour 8: title labels, the picture's title bar
+
+// The help's first topic shows white where its picture topic, the board in
+// miniature, has its title bar; the first link leads there.
+constexpr ScreenRect HELP_TITLE_ROW = {400, 124, 480, 132};
+constexpr int HELP_FIRST_LINK_X = 200, HELP_FIRST_LINK_Y = 241;
+
+TEST_F(Board, AQuickRightTapOnALinkFollowsIt) {
+  ASSERT_TRUE(x_.Key(window_, "F1"));
+  ASSERT_TRUE(Within(10, [&] { return Share(Grab(), HELP_TITLE_ROW, WHITE) > 0.9; })) << "no help";
+  ASSERT_TRUE(PointerAt(HELP_FIRST_LINK_X, HELP_FIRST_LINK_Y, "click 3"));
+  EXPECT_TRUE(Within(10, [&] { return Share(Grab(), HELP_TITLE_ROW, DARK_BLUE) > 0.9; }))
+      << "the link was not followed";
+}
+
+// The prices chart's title label, at its first place and after moves of
+// five steps up.
+constexpr int CHART_LABEL_X = 205, CHART_LABEL_Y = 110, FIVE_STEPS = 20;
+
+// The board with the prices chart open.
+class PricesChart : public Board {
+ protected:
+  void SetUp() override {
+    Board::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_TRUE(x_.Key(window_, "F4"));
+    ASSERT_TRUE(Within(10, [&] { return LabelAt(Grab(), CHART_LABEL_Y); })) << "no chart";
+  }
+  static bool LabelAt(const WindowImage& image, int y) {
+    const Letterbox box(image);
+    return Near(image.at(box.X(CHART_LABEL_X), box.Y(y)), DARK_BLUE);
+  }
+  // One press of `lockKey` starts each move, the second as the first.
+  void MoveTwice(const std::string& lockKey) {
+    for (int move = 1; move <= 2; ++move) {
+      SCOPED_TRACE(move);
+      ASSERT_TRUE(x_.Key(window_, lockKey + " Up Up Up Up Up Return"));
+      const int y = CHART_LABEL_Y - move * FIVE_STEPS;
+      ASSERT_TRUE(Within(10, [&] {
+        return LabelAt(Grab(), y) && !LabelAt(image_, y + FIVE_STEPS);
+      })) << "the chart did not move";
+    }
+  }
+};
+
+// The program clears the flag when a move ends, whatever the key's light says.
+TEST_F(PricesChart, EveryPressOfScrollLockStartsAMove) {
+  MoveTwice("Scroll_Lock");
+}
+
+// For keyboards without Scroll Lock.
+TEST_F(PricesChart, F12IsScrollLock) {
+  MoveTwice("F12");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The SDL host in a real window (on a private X server): the picture with
-// its colours in place, the pointer, typed keys as PC codes, and the close
-// button ending the program cleanly.
+// its colours in place, the pointer as the system's cursor, typed keys as PC
+// codes, and the close button ending the program cleanly.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -12,6 +12,9 @@
 #include <string>
 #include <thread>
 
+#include "hosts/sdl/pointer_cursor.h"
+#include "hosts/view/view_rect.h"
+#include "tests/e2e/scratch.h"
 #include "tests/e2e/x_session.h"
 
 namespace e2e {
@@ -61,24 +64,6 @@ bool ShowsBars(const WindowImage& image) {
   return true;
 }
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Waits until `done` holds, checking every 50 ms for up to `seconds`.
-template <typename F>
-bool Eventually(F done, double seconds = 10) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return done();
-}
-
 bool Contains(const std::string& haystack, const std::string& needle) {
   return haystack.find(needle) != std::string::npos;
 }
@@ -94,10 +79,10 @@ TEST(SdlHostWindow, PictureKeysPointerAndClose) {
   x.Launch(E2E_SDL_APP, dir);
   const Window w = x.WaitForWindow(20);
   ASSERT_NE(w, 0u) << "no window appeared";
-  ASSERT_TRUE(Eventually([&] { return Contains(Slurp(log), "ready"); })) << Slurp(log);
+  ASSERT_TRUE(Within(10, [&] { return Contains(ReadText(log), "ready"); })) << ReadText(log);
 
   WindowImage image;
-  EXPECT_TRUE(Eventually([&] { return ShowsBars(image = x.Grab(w)); })) << "the bars did not show";
+  EXPECT_TRUE(Within(10, [&] { return ShowsBars(image = x.Grab(w)); })) << "the bars did not show";
   ASSERT_GT(image.width, 0);
   EXPECT_EQ(image.width * 3, image.height * 4) << image.width << "x" << image.height;
   View v(image);
@@ -108,19 +93,21 @@ TEST(SdlHostWindow, PictureKeysPointerAndClose) {
     }
   }
 
-  // The pointer: moved into the middle, the arrow shows there.
+  // The pointer: moved into the middle, the cursor over the window is the
+  // program's arrow at the picture's scale, and the picture has no arrow.
   const std::string move = "DISPLAY=" + x.displayName() + " xdotool mousemove --window " +
                            std::to_string(w) + " " + std::to_string(v.X(320)) + " " +
                            std::to_string(v.Y(175));
   ASSERT_EQ(std::system(move.c_str()), 0);
+  const host::CursorImage arrow =
+      host::PointerCursorImage(host::LetterboxRect(image.width, image.height));
   auto arrowShown = [&] {
-    image = x.Grab(w);
-    View at(image);
-    return Same(image.at(at.X(322), at.Y(180)), {255, 255, 255}) &&  // fill
-           Same(image.at(at.X(320), at.Y(186)), {0, 0, 0}) &&        // outline
-           Same(image.at(at.X(340), at.Y(180)), BARS[4]);            // beside it, the bar
+    const CursorImage c = x.Cursor();
+    return c.width == arrow.width && c.height == arrow.height && c.pixels == arrow.pixels;
   };
-  EXPECT_TRUE(Eventually(arrowShown)) << "no arrow at the pointer";
+  EXPECT_TRUE(Within(10, arrowShown)) << "no arrow at the pointer";
+  image = x.Grab(w);
+  EXPECT_TRUE(Same(image.at(v.X(322), v.Y(180)), BARS[4]));
 
   // Keys: a character, an extended key, Shift+Tab, a Cyrillic letter (д, A4h).
   ASSERT_TRUE(x.Key(w, "a"));
@@ -128,7 +115,7 @@ TEST(SdlHostWindow, PictureKeysPointerAndClose) {
   ASSERT_TRUE(x.Key(w, "shift+Tab"));
   ASSERT_TRUE(x.Key(w, "Cyrillic_de"));
   const std::string expected = "ready\nkey 97\nkey 0\nkey 59\nkey 0\nkey 15\nkey 164\n";
-  EXPECT_TRUE(Eventually([&] { return Slurp(log) == expected; })) << Slurp(log);
+  EXPECT_TRUE(Within(10, [&] { return ReadText(log) == expected; })) << ReadText(log);
 
   // A wide window: the picture keeps 4:3 between black bars.
   const std::string resize =
@@ -139,11 +126,11 @@ TEST(SdlHostWindow, PictureKeysPointerAndClose) {
     return image.width == 1000 && image.height == 500 && ShowsBars(image) &&
            Same(image.at(60, 250), {0, 0, 0}) && Same(image.at(940, 250), {0, 0, 0});
   };
-  EXPECT_TRUE(Eventually(letterboxed)) << image.width << "x" << image.height;
+  EXPECT_TRUE(Within(10, letterboxed)) << image.width << "x" << image.height;
 
   x.RequestClose(w);
   EXPECT_EQ(x.WaitForExit(20), 0);
-  EXPECT_EQ(Slurp(log), expected + "exit hook\n");
+  EXPECT_EQ(ReadText(log), expected + "exit hook\n");
   fs::remove_all(dir);
 }
 
@@ -156,12 +143,12 @@ TEST(SdlHostWindow, SigtermEndsTheProgramCleanlyWithItsOwnStatus) {
   const fs::path log = dir / "keys.log";
   const pid_t program = x.Launch(E2E_SDL_APP, dir);
   ASSERT_NE(x.WaitForWindow(20), 0u);
-  ASSERT_TRUE(Eventually([&] { return Contains(Slurp(log), "ready"); }));
+  ASSERT_TRUE(Within(10, [&] { return Contains(ReadText(log), "ready"); }));
   // Long enough for the program to be resting in its key wait, asleep.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   kill(program, SIGTERM);
   EXPECT_EQ(x.WaitForExit(20), 128 + SIGTERM);
-  EXPECT_EQ(Slurp(log), "ready\nexit hook\n");
+  EXPECT_EQ(ReadText(log), "ready\nexit hook\n");
   fs::remove_all(dir);
 }
 

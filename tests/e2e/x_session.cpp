@@ -2,11 +2,13 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -44,8 +46,17 @@ int IgnoreXError(Display*, XErrorEvent*) {
 
 }  // namespace
 
+bool CursorImage::visible() const {
+  for (uint32_t p : pixels) {
+    if (p >> 24) return true;
+  }
+  return false;
+}
+
 XSession::XSession() {
   XSetErrorHandler(IgnoreXError);
+  std::string pattern = (std::filesystem::temp_directory_path() / "bourse-config-XXXXXX").string();
+  if (mkdtemp(pattern.data())) config_ = pattern;
   std::mt19937 pick(std::random_device{}());
   for (int attempt = 0; attempt < SERVER_ATTEMPTS && !display_; ++attempt) {
     const int number = FIRST_DISPLAY + static_cast<int>(pick() % DISPLAY_CHOICES);
@@ -102,17 +113,25 @@ XSession::~XSession() {
   }
   if (display_) XCloseDisplay(display_);
   StopServer();
+  std::error_code ec;
+  if (!config_.empty()) std::filesystem::remove_all(config_, ec);
 }
 
-pid_t XSession::Launch(const std::filesystem::path& program,
-                       const std::filesystem::path& directory) {
+pid_t XSession::Launch(const std::filesystem::path& program, const std::filesystem::path& directory,
+                       const LaunchOptions& options) {
   program_ = fork();
   if (program_ == 0) {
     if (chdir(directory.c_str()) != 0) _exit(126);
     setenv("DISPLAY", name_.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+    for (const std::string& e : options.env) putenv(const_cast<char*>(e.c_str()));
+    if (!options.err.empty() && !freopen(options.err.c_str(), "w", stderr)) _exit(126);
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (const std::string& a : options.args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   return program_;
@@ -161,6 +180,24 @@ WindowImage XSession::Grab(Window w) {
   return image;
 }
 
+WindowImage XSession::Settled(Window w, double seconds) {
+  auto same = [](const WindowImage& a, const WindowImage& b) {
+    return a.width == b.width && a.height == b.height &&
+           std::equal(
+               a.pixels.begin(), a.pixels.end(), b.pixels.begin(),
+               [](const Rgb& p, const Rgb& q) { return p.r == q.r && p.g == q.g && p.b == q.b; });
+  };
+  const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+  WindowImage image = Grab(w);
+  while (Clock::now() < end) {
+    Sleep(200);
+    WindowImage next = Grab(w);
+    if (same(image, next)) break;
+    image = std::move(next);
+  }
+  return image;
+}
+
 bool XSession::Key(Window w, const std::string& keyName) {
   XSetInputFocus(display_, w, RevertToParent, CurrentTime);
   XSync(display_, False);
@@ -173,6 +210,54 @@ bool XSession::Pointer(Window w, int x, int y, const std::string& actions) {
                               std::to_string(w) + " " + std::to_string(x) + " " +
                               std::to_string(y) + " " + actions;
   return std::system(command.c_str()) == 0;
+}
+
+bool XSession::MovePointer(Window w, int x, int y) {
+  XWarpPointer(display_, None, w, 0, 0, 0, 0, x, y);
+  XSync(display_, False);
+  return true;
+}
+
+CursorImage XSession::Cursor() {
+  CursorImage image;
+  int event, error;
+  if (!XFixesQueryExtension(display_, &event, &error)) return image;
+  XFixesCursorImage* c = XFixesGetCursorImage(display_);
+  if (!c) return image;
+  image.width = c->width;
+  image.height = c->height;
+  image.xhot = c->xhot;
+  image.yhot = c->yhot;
+  // Xlib hands the 32-bit pixels over in longs.
+  for (int i = 0; i < c->width * c->height; ++i) {
+    image.pixels.push_back(static_cast<uint32_t>(c->pixels[i]));
+  }
+  XFree(c);
+  return image;
+}
+
+bool XSession::Size(Window w, int& width, int& height) {
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(display_, w, &a)) return false;
+  width = a.width;
+  height = a.height;
+  return true;
+}
+
+std::string XSession::Title(Window w) {
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(display_, w, XInternAtom(display_, "_NET_WM_NAME", False), 0, 1024, False,
+                         XInternAtom(display_, "UTF8_STRING", False), &type, &format, &count,
+                         &after, &data) == Success &&
+      data) {
+    title.assign(reinterpret_cast<char*>(data), count);
+  }
+  if (data) XFree(data);
+  return title;
 }
 
 void XSession::RequestClose(Window w) {

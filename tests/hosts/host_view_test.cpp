@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "hosts/view/pacing.h"
@@ -41,6 +42,48 @@ TEST(HostView, UpscaleReachesTheViewByWholeFactorsWithinTheTextureLimit) {
   for (const Case& c : cases) {
     host::IntegerScale s = host::UpscaleFor(c.view, c.maxTexture);
     EXPECT_EQ(s, c.scale) << c.view.w << "x" << c.view.h << ": " << s.x << "," << s.y;
+  }
+}
+
+// Integer scaling: the largest whole factors that keep 4:3 within an eighth,
+// else n x n, else (a window below 640x350) the sharp letterbox.
+TEST(HostView, IntegerScalingTakesWholeFactorsNearFourToThree) {
+  struct Case {
+    int w, h;
+    host::ViewRect view;
+  };
+  const Case cases[] = {
+      {1920, 1080, {320, 15, 1280, 1050}},  // 2x3
+      {2560, 1440, {320, 20, 1920, 1400}},  // 3x4
+      {3840, 2160, {320, 30, 3200, 2100}},  // 5x6
+      {1280, 960, {0, 130, 1280, 700}},     // no 4:3 pair fits: 2x2
+      {1280, 700, {0, 0, 1280, 700}},
+      {900, 700, {130, 175, 640, 350}},  // 1x2 strays further from 4:3 than 1x1
+      {640, 350, {0, 0, 640, 350}},
+      {600, 400, {33, 0, 533, 400}},  // smaller than the screen: sharp
+  };
+  for (const Case& c : cases) {
+    const host::ViewRect v = host::PictureRect(host::ScaleMode::Integer, c.w, c.h);
+    EXPECT_EQ(v, c.view) << c.w << "x" << c.h << " -> " << v.x << "," << v.y << " " << v.w << "x"
+                         << v.h;
+    EXPECT_EQ(host::PictureRect(host::ScaleMode::Sharp, c.w, c.h), host::LetterboxRect(c.w, c.h));
+  }
+}
+
+TEST(HostView, ScaleModesAndWindowSizesByName) {
+  EXPECT_EQ(host::ScaleModeNamed("sharp"), host::ScaleMode::Sharp);
+  EXPECT_EQ(host::ScaleModeNamed("integer"), host::ScaleMode::Integer);
+  for (const char* bad : {"", "Sharp", "int", "integer "}) {
+    EXPECT_EQ(host::ScaleModeNamed(bad), std::nullopt) << bad;
+  }
+  for (host::ScaleMode m : {host::ScaleMode::Sharp, host::ScaleMode::Integer}) {
+    EXPECT_EQ(host::ScaleModeNamed(host::ScaleModeName(m)), m);
+  }
+  EXPECT_EQ(host::WindowSizeNamed("1280x960"), (host::WindowSize{1280, 960}));
+  EXPECT_EQ(host::WindowSizeNamed("1x16384"), (host::WindowSize{1, 16384}));
+  for (const char* bad : {"", "1280", "1280x", "x960", "0x960", "1280x16385", "12 80x960",
+                          "1280X960", "1280x960x", "-5x5", "1280x960 "}) {
+    EXPECT_EQ(host::WindowSizeNamed(bad), std::nullopt) << bad;
   }
 }
 

@@ -27,6 +27,7 @@ struct FakeEvent {
   enum Kind { Key, Move, Press, Release } kind;
   uint64_t at;  // when it comes
   int x = 10, y = 10;
+  int button = pc::MOUSE_LEFT;  // of a press or a release
 };
 
 // A rest with nothing to wake it would never end.
@@ -71,8 +72,8 @@ class FakeHost : public host::EventHost<FakeEvent> {
       return;
     }
     pc::MouseMoveTo(e.x, e.y);
-    if (e.kind == FakeEvent::Press) pc::MouseButton(pc::MOUSE_LEFT, true);
-    if (e.kind == FakeEvent::Release) pc::MouseButton(pc::MOUSE_LEFT, false);
+    if (e.kind == FakeEvent::Press) pc::MouseButton(e.button, true);
+    if (e.kind == FakeEvent::Release) pc::MouseButton(e.button, false);
   }
 };
 
@@ -228,9 +229,9 @@ TEST(Pacer, AHeldButtonsPassesArePaced) {
 }
 
 // A press, its release and a key all at once: the program sees the button
-// down, then up, then the key, each change at a pass of its own. Events
-// behind a change wait for a mouse query, or for the unseen limit where the
-// program reads only keys.
+// down, then up, then the key, each change at a pass of its own, for either
+// button. Events behind a change wait for a mouse query, or for the unseen
+// limit where the program reads only keys.
 TEST(Pacer, EventsWaitBehindAButtonChangeUntilTheProgramLooks) {
   struct Seen {
     uint64_t atMs;
@@ -238,34 +239,58 @@ TEST(Pacer, EventsWaitBehindAButtonChangeUntilTheProgramLooks) {
     bool operator==(const Seen&) const = default;
   };
   struct Case {
+    int button;
     bool queries;
     std::vector<Seen> passes;
   };
+  const std::vector<Seen> looked = {{0, true, false}, {0, false, false}, {0, false, true}};
+  const std::vector<Seen> keysOnly = {{0, true, false},
+                                      {0, true, false},
+                                      {250, false, false},
+                                      {250, false, false},
+                                      {500, false, true}};
   const Case cases[] = {
-      {true, {{0, true, false}, {0, false, false}, {0, false, true}}},
-      {false,
-       {{0, true, false},
-        {0, true, false},
-        {250, false, false},
-        {250, false, false},
-        {500, false, true}}},
+      {pc::MOUSE_LEFT, true, looked},
+      {pc::MOUSE_LEFT, false, keysOnly},
+      {pc::MOUSE_RIGHT, true, looked},
+      {pc::MOUSE_RIGHT, false, keysOnly},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.button == pc::MOUSE_LEFT ? "left" : "right");
     SCOPED_TRACE(c.queries ? "the program looks at the mouse" : "it reads only keys");
     Rig r;
-    r.Send(FakeEvent::Press, T0);
-    r.Send(FakeEvent::Release, T0);
+    r.host.events.push_back({FakeEvent::Press, T0, 10, 10, c.button});
+    r.host.events.push_back({FakeEvent::Release, T0, 10, 10, c.button});
     r.Send(FakeEvent::Key, T0);
+    const int bit = c.button == pc::MOUSE_LEFT ? pc::MOUSE_LEFT_DOWN : pc::MOUSE_RIGHT_DOWN;
     std::vector<Seen> passes;
     while (passes.size() < c.passes.size()) {
       r.Pass();
-      passes.push_back({(r.host.now - T0) / MS, LeftDown(), pc::KeyPressed()});
+      passes.push_back(
+          {(r.host.now - T0) / MS, (pc::ViewPointer().buttons & bit) != 0, pc::KeyPressed()});
       if (c.queries) {
         int x, y, buttons;
         pc::MouseGetState(x, y, buttons);
       }
     }
     EXPECT_EQ(passes, c.passes);
+  }
+}
+
+// A pointer move is a frame to present only where the pointer is drawn into
+// the picture; a host with a hardware cursor presents only its visibility.
+TEST(Pacer, APointerMoveIsAFrameOnlyWhereThePictureHoldsThePointer) {
+  for (const bool inPicture : {true, false}) {
+    SCOPED_TRACE(inPicture ? "drawn into the picture" : "a hardware cursor");
+    Rig r;
+    r.pacer.SetPointerInPicture(inPicture);
+    r.Send(FakeEvent::Move, T0, 200, 100);
+    for (int i = 0; i < 3; ++i) r.Pass(false, 100);  // the move, the pass after it, a rest
+    EXPECT_EQ(r.host.presents.size(), inPicture ? 1u : 0u);
+    pc::MouseHideCursor();
+    r.Pass(false, 100);
+    ASSERT_FALSE(r.host.presents.empty());
+    EXPECT_FALSE(r.host.presents.back().pointerShown) << "the hide is shown either way";
   }
 }
 

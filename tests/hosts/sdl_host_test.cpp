@@ -1,5 +1,6 @@
 // The SDL host on SDL's offscreen video driver: events go in through SDL's
-// queue, and come out as keyboard entries, pointer moves and exits.
+// queue, and come out as keyboard entries, pointer moves and exits; the
+// window's title, size limits and remembered settings; the pointer's cursor.
 #include "hosts/sdl/sdl_host.h"
 
 #include <SDL.h>
@@ -8,8 +9,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 
+#include "hosts/sdl/pointer_cursor.h"
+#include "hosts/view/screen_frame.h"
 #include "hosts/view/view_rect.h"
 #include "platform/clock.h"
 #include "platform/graph.h"
@@ -19,6 +24,7 @@
 #include "platform/mouse.h"
 #include "platform/system.h"
 #include "platform/wait_point.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -26,22 +32,26 @@ class SdlHost : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    // The software renderer: no GL libraries loaded and unloaded in tests.
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    // The window's framebuffer: no GL libraries loaded and unloaded in tests.
+    setenv("BOURSE_PRESENTER", "framebuffer", 1);
     pc::ResetMachine();
+    Start();
+  }
+  void TearDown() override { Stop(); }
+
+  void Start(const host::SdlHostOptions& options = {}) {
     try {
-      host_ = host::MakeSdlHost();
+      host_ = host::MakeSdlHost(options);
     } catch (const std::exception& e) {
       GTEST_SKIP() << e.what();
     }
     pc::MouseSetPresent(true);  // as app::Run sets it for the game
     pc::SetHost(host_.get());
     pc::InitGraph();
-    window_ = SDL_GetWindowFromID(1);
-    for (Uint32 id = 1; !window_ && id < 16; ++id) window_ = SDL_GetWindowFromID(id);
+    window_ = nullptr;
+    for (Uint32 id = 1; !window_ && id < 64; ++id) window_ = SDL_GetWindowFromID(id);
   }
-  void TearDown() override {
+  void Stop() {
     pc::SetHost(nullptr);
     host_.reset();
     pc::ResetMachine();
@@ -101,7 +111,7 @@ TEST_F(SdlHost, OneKeyPressGivesOneEntry) {
   EXPECT_EQ(Read(), (std::vector<int>{0, 59, 'a', 0x84, 13, ' ', 3, 0, 45, 0, 72, '8'}));
 }
 
-TEST_F(SdlHost, ModifiersGoWithTheEntryAndScrollLockFollowsItsLock) {
+TEST_F(SdlHost, ModifiersGoWithTheEntryAndScrollLockToggles) {
   Key(SDLK_TAB, KMOD_LSHIFT);
   Key(SDLK_TAB, KMOD_RSHIFT);
   Key(SDLK_F2, KMOD_LALT);
@@ -128,14 +138,31 @@ TEST_F(SdlHost, ModifiersGoWithTheEntryAndScrollLockFollowsItsLock) {
   EXPECT_FALSE(pc::KeyPressed());
   EXPECT_EQ(pc::GetKbdFlags() & pc::KBD_SCROLL_LOCK, 0);
 
-  // The program clears the flag while the lock is on; the press that puts
-  // the lock out leaves the flag clear instead of setting it.
-  Key(SDLK_SCROLLLOCK, KMOD_SCROLL);
-  Pump();
-  pc::SetKbdFlags(pc::GetKbdFlags() & ~pc::KBD_SCROLL_LOCK);
-  Key(SDLK_SCROLLLOCK);
-  Pump();
-  EXPECT_EQ(pc::GetKbdFlags() & pc::KBD_SCROLL_LOCK, 0);
+  // Every press toggles the flag, whatever the light: after the program has
+  // cleared it (a keyboard move ends so), the press that puts the light out
+  // sets it again. F12 is the same key; a held key's repeats are not presses.
+  const struct {
+    SDL_Keycode sym;
+    uint16_t mod;
+  } presses[] = {{SDLK_SCROLLLOCK, KMOD_SCROLL}, {SDLK_F12, KMOD_NONE}};
+  for (const auto& p : presses) {
+    SCOPED_TRACE(p.sym);
+    pc::SetKbdFlags(pc::GetKbdFlags() & ~pc::KBD_SCROLL_LOCK);
+    Key(p.sym, KMOD_NONE);
+    Pump();
+    EXPECT_FALSE(pc::KeyPressed());
+    EXPECT_EQ(pc::GetKbdFlags() & pc::KBD_SCROLL_LOCK, pc::KBD_SCROLL_LOCK);
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.keysym.sym = p.sym;
+    repeat.key.repeat = 1;
+    SDL_PushEvent(&repeat);
+    Pump();
+    EXPECT_EQ(pc::GetKbdFlags() & pc::KBD_SCROLL_LOCK, pc::KBD_SCROLL_LOCK);
+    Key(p.sym, p.mod);
+    Pump();
+    EXPECT_EQ(pc::GetKbdFlags() & pc::KBD_SCROLL_LOCK, 0);
+  }
 }
 
 TEST_F(SdlHost, PointerAndButtonsMapThroughTheLetterbox) {
@@ -243,23 +270,23 @@ TEST_F(SdlHost, TheFirstWindowIsFourThirdsAndLeavesRoomForItsTitleBar) {
 
 // The program hides the pointer around every pass with input; a hide that
 // is over before the next frame would show it must not make it flicker.
+// (Without a screen of its own the driver has no cursors: the host draws
+// the arrow into the picture.)
 TEST_F(SdlHost, APointerHiddenOnlyBrieflyStaysOnTheScreen) {
   ASSERT_NE(window_, nullptr);
-  SDL_Renderer* renderer = SDL_GetRenderer(window_);
-  ASSERT_NE(renderer, nullptr);
   pc::MouseReset();
   pc::MouseMoveTo(100, 100);
   pc::MouseShowCursor();
   // Inside the arrow, which is filled white over the black screen.
   auto pointerOnScreen = [&] {
-    int outW, outH;
-    SDL_GetRendererOutputSize(renderer, &outW, &outH);
-    host::ViewRect view = host::LetterboxRect(outW, outH);
-    SDL_Rect px{view.x + (102 * view.w + view.w / 2) / 640,
-                view.y + (105 * view.h + view.h / 2) / 350, 1, 1};
-    Uint32 argb = 0;
-    SDL_RenderReadPixels(renderer, &px, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
-    return (argb & 0xFFFFFF) == 0xFFFFFF;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return false;
+    host::ViewRect view = host::LetterboxRect(surface->w, surface->h);
+    const int x = view.x + (102 * view.w + view.w / 2) / 640;
+    const int y = view.y + (105 * view.h + view.h / 2) / 350;
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+    return (pixel & 0xFFFFFF) == 0xFFFFFF;
   };
   auto passesFor = [](int ms) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -274,6 +301,83 @@ TEST_F(SdlHost, APointerHiddenOnlyBrieflyStaysOnTheScreen) {
   pc::MouseHideCursor();
   passesFor(200);
   EXPECT_FALSE(pointerOnScreen());
+}
+
+TEST_F(SdlHost, TheWindowIsNamedAndKeepsThePictureReadable) {
+  ASSERT_NE(window_, nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(window_), "Биржа");
+  int w, h;
+  SDL_GetWindowMinimumSize(window_, &w, &h);
+  EXPECT_EQ(w, 320);
+  EXPECT_EQ(h, 240);
+}
+
+// The size, place and fullscreen at the end are the next start's; the
+// command line beats them for its run; a damaged file is passed over with a
+// warning and left as it was.
+TEST_F(SdlHost, TheWindowsSettingsAreRememberedAndADamagedFileIsLeftAlone) {
+  Stop();
+  ScratchDir scratch;
+  host::SdlHostOptions options;
+  options.settingsFile = scratch.Path() / "bourse/window.conf";
+  Start(options);
+  ASSERT_NE(window_, nullptr);
+  SDL_SetWindowSize(window_, 700, 500);
+  Pump();
+  Stop();
+  const std::string kept = ReadWholeFile(options.settingsFile);
+  EXPECT_NE(kept.find("size = 700x500\n"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("fullscreen = no\n"), std::string::npos) << kept;
+
+  Start(options);
+  ASSERT_NE(window_, nullptr);
+  int w, h;
+  SDL_GetWindowSize(window_, &w, &h);
+  EXPECT_EQ(w, 700);
+  EXPECT_EQ(h, 500);
+  Stop();
+
+  options.windowSize = host::WindowSize{660, 480};
+  Start(options);
+  ASSERT_NE(window_, nullptr);
+  SDL_GetWindowSize(window_, &w, &h);
+  EXPECT_EQ(w, 660);
+  Stop();
+
+  options.windowSize.reset();
+  const std::string damaged = "size = 700x500\nsise = 1x1\n";
+  scratch.Write("bourse/window.conf", damaged);
+  testing::internal::CaptureStderr();
+  Start(options);
+  const std::string warning = testing::internal::GetCapturedStderr();
+  ASSERT_NE(window_, nullptr);
+  EXPECT_EQ(warning, "bourse: ignoring the settings file " + options.settingsFile.string() +
+                         ": line 2: unknown setting \"sise\" (it is left as it is)\n");
+  SDL_GetWindowSize(window_, &w, &h);
+  EXPECT_NE(w, 700);
+  Stop();
+  EXPECT_EQ(ReadWholeFile(options.settingsFile), damaged);
+}
+
+// The cursor is the arrow at the picture's scale: each of its window pixels
+// is what the arrow's pixel under its centre is.
+TEST(PointerCursor, TheArrowAtThePicturesScale) {
+  const host::CursorImage same = host::PointerCursorImage({0, 0, 640, 350});
+  ASSERT_EQ(same.width, host::POINTER_WIDTH);
+  ASSERT_EQ(same.height, host::POINTER_HEIGHT);
+  const host::CursorImage big = host::PointerCursorImage({0, 0, 1280, 960});
+  EXPECT_EQ(big.width, 22);
+  EXPECT_EQ(big.height, 53);  // 19 rows of 2.74
+  for (int y = 0; y < big.height; ++y) {
+    for (int x = 0; x < big.width; ++x) {
+      const int row = static_cast<int>((y + 0.5) * 350 / 960), col = (x * 2 + 1) / 4;
+      const uint32_t want = row >= host::POINTER_HEIGHT ? 0 : same.pixels[row * same.width + col];
+      ASSERT_EQ(big.pixels[y * big.width + x], want) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(same.pixels[0], 0xFF000000u);                   // the hot spot's outline
+  EXPECT_EQ(same.pixels[5 * same.width + 2], 0xFFFFFFFFu);  // the fill
+  EXPECT_EQ(same.pixels[5 * same.width + 9], 0x00000000u);  // beside it, clear
 }
 
 TEST_F(SdlHost, ClosingTheWindowHaltsWithTheExitHooks) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "graph_test_support.h"
@@ -130,6 +131,25 @@ TEST_F(EgaTest, RenderVisiblePageShowsTheSelectedPage) {
   pc::RenderVisiblePage(pixels.data());
   EXPECT_EQ(pixels.back(), 12);
   EXPECT_EQ(pixels[0], 0);
+}
+
+// Every pixel of either page as PixelAt reads it, whatever the planes hold.
+TEST_F(EgaTest, RenderPageAgreesWithPixelAtEverywhere) {
+  std::mt19937 random(7);
+  for (auto& plane : pc::Ega().plane) {
+    for (uint8_t& byte : plane) byte = static_cast<uint8_t>(random());
+  }
+  std::vector<uint8_t> pixels(pc::SCREEN_WIDTH * pc::SCREEN_HEIGHT);
+  for (int page : {0, 1}) {
+    pc::RenderPage(page, pixels.data());
+    int wrong = 0;
+    for (int y = 0; y < pc::SCREEN_HEIGHT; ++y) {
+      for (int x = 0; x < pc::SCREEN_WIDTH; ++x) {
+        wrong += pixels[y * pc::SCREEN_WIDTH + x] != pc::PixelAt(page, x, y);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "page " << page;
+  }
 }
 
 TEST(EgaColours, SixBitColoursToRgb) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/cp866.h"
 #include "tests/scenario/play_support.h"
@@ -137,6 +138,43 @@ TEST(MenuCommands, OffersOverTheMonthClosesOwnGoWithoutATrace) {
   EXPECT_EQ(scratch.State("closed.json")["windows"]["stack"], nlohmann::json::array({3, 4}));
   EXPECT_EQ(FirstDifference(scratch.Shot("plain.png"), scratch.Shot("closed.png"), WHOLE_SCREEN),
             "");
+}
+
+// F7 over a month close's offers window that other windows cover: those
+// close, the table shows as the close left it until the next key, and then
+// the board is as if the offers had been closed at once.
+TEST(MenuCommands, OffersUnderOtherWindowsShowAgain) {
+  Scratch scratch;
+  Script plain;
+  plain.Key("Enter").Shot("offers.png").Key("Esc").Shot("plain.png");
+  ASSERT_EQ(scratch.Run(plain.text()).exitCode, 0);
+  const struct {
+    const char* what;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"the prices chart", {"F4"}},
+      {"three charts", {"F4", "F5", "F6"}},
+      {"the company list and a company's chart", {"F3", "Enter"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Script s;
+    s.Key("Enter");
+    for (const std::string& key : c.keys) s.Key(key);
+    s.Key("F7").State("shown.json").Shot("shown.png");
+    s.Key("Space").State("closed.json").Shot("closed.png");
+    ASSERT_EQ(scratch.Run(s.text()).exitCode, 0);
+    const nlohmann::json shown = scratch.State("shown.json");
+    EXPECT_EQ(shown["waitPoint"], "offers");
+    EXPECT_EQ(shown["windows"]["stack"], nlohmann::json::array({3, 4, 9}));
+    EXPECT_EQ(FirstDifference(scratch.Shot("offers.png"), scratch.Shot("shown.png"), WHOLE_SCREEN),
+              "");
+    const nlohmann::json closed = scratch.State("closed.json");
+    EXPECT_EQ(closed["windows"]["stack"], nlohmann::json::array({3, 4}));
+    for (const bool busy : closed["game"]["menuBusy"]) EXPECT_FALSE(busy);
+    EXPECT_EQ(FirstDifference(scratch.Shot("plain.png"), scratch.Shot("closed.png"), WHOLE_SCREEN),
+              "");
+  }
 }
 
 // The end command closes the offers of a month close before the trading

@@ -5,6 +5,7 @@
 // indices 0 and 15 (black and white trade places), so the title uses neither
 // and looks the same under both.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graph.h"
@@ -24,6 +25,16 @@ constexpr int SHADE = COLOUR_DARK_GREY;
 constexpr int MARBLE = COLOUR_LIGHT_GREY;
 constexpr int GLINT = COLOUR_LIGHT_CYAN;
 constexpr int CENTRE = 320;
+
+// "{version}" in a text of the source stands for the program's version, so
+// that the title says what --version and the package say.
+std::string WithVersion(std::string text) {
+  static constexpr std::string_view MARK = "{version}";
+  if (const size_t at = text.find(MARK); at != std::string::npos) {
+    text.replace(at, MARK.size(), BOURSE_VERSION);
+  }
+  return text;
+}
 
 void DrawName(const std::string& name) {
   // Each letter enlarged eightfold with smooth diagonals, then flattened to
@@ -159,7 +170,7 @@ bool DrawTitle(const PictureSource& source, std::string& error) {
   DrawCoinStack(160, 286, 2);
   DrawCoinStack(480, 286, 5);
   DrawCoinStack(530, 286, 7);
-  TextCentred(CENTRE, 300, credit, MARBLE);
+  TextCentred(CENTRE, 300, WithVersion(credit), MARBLE);
   const int w = TextWidth(prompt);
   Frame(CENTRE - w / 2 - 12, 318, CENTRE + w / 2 + 12, 335, COLOUR_LIGHT_CYAN);
   TextCentred(CENTRE, 323, prompt, COLOUR_LIGHT_YELLOW);

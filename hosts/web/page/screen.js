@@ -109,12 +109,19 @@ Object.assign(Bourse, {
     }
   },
 
-  // A new frame from the program (RGBA bytes), drawn at the next animation
-  // frame.
-  present(rgba, pointerShown) {
-    this.frame.getContext("2d").putImageData(
-        new ImageData(new Uint8ClampedArray(rgba), SCREEN_W, SCREEN_H), 0, 0);
-    this.frameChanged = true;
+  // A new frame from the program (RGBA bytes, in the program's memory) of
+  // which only the changed rectangles (x, y, w, h ints) are copied, drawn
+  // at the next animation frame.
+  present(rgba, rects, pointerShown) {
+    if (rects.length) {
+      const picture = new ImageData(
+          new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), SCREEN_W, SCREEN_H);
+      const context = this.frame.getContext("2d");
+      for (let i = 0; i < rects.length; i += 4) {
+        context.putImageData(picture, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+      }
+      this.frameChanged = true;
+    }
     this.canvas.style.cursor = pointerShown ? "none" : "default";
     this.stats.presents++;
     this.requestDraw();
