@@ -1,10 +1,9 @@
-// The game's window as a player meets it: the game's name as its title (in
-// the game's language); the
-// program's own pointer as the system's cursor, at the picture's scale,
-// shown only where the program shows it (not over the title, not while it
-// draws a window being dragged); the window's size remembered from one game
-// to the next, and a damaged settings file passed over with one line and
-// left as it was.
+// The game's window as a player meets it: the game's name as its title, in
+// the game's language; the program's own pointer as the system's cursor, at
+// the picture's scale, shown only where the program shows it (not over the
+// title, not while it draws a window being dragged); the window's size
+// remembered from one game to the next, and a damaged settings file passed
+// over with one line and left as it was.
 #include <gtest/gtest.h>
 
 #include <chrono>
