@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "lang/language.h"
 #include "hosts/view/view_rect.h"
+#include "lang/language.h"
 
 namespace app {
 

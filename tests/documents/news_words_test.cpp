@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -102,6 +103,10 @@ const Wording ENGLISH = {
     .fall = "a fall takes away ",
     .oldWords = {"moderate", "slight", "somewhat", "about", "half a year"},
 };
+
+void PrintTo(const Wording* w, std::ostream* out) {
+  *out << w->name;
+}
 
 class NewsWords : public testing::TestWithParam<const Wording*> {
  protected:
