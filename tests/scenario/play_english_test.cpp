@@ -28,13 +28,8 @@ std::filesystem::path EnglishSet(const Scratch& scratch) {
   return scratch.data() / "en";
 }
 
-// What `picture` of a set draws, decoded in this process.
-Screenshot Picture(const std::filesystem::path& file) {
-  pc::ResetMachine();
-  pc::InitGraph();
-  uint8_t status = 0xFF;
-  res::LoadPicture(file.string(), 0, status);
-  EXPECT_EQ(status, res::PICTURE_LOADED) << file;
+// Page 0 of this process's virtual PC, as a shot.
+Screenshot PageShot() {
   Screenshot s;
   s.width = 640;
   s.height = 350;
@@ -42,6 +37,16 @@ Screenshot Picture(const std::filesystem::path& file) {
     for (int x = 0; x < s.width; ++x) s.pixels.push_back(uint8_t(pc::PixelAt(0, x, y)));
   }
   return s;
+}
+
+// What `picture` of a set draws, decoded in this process.
+Screenshot Picture(const std::filesystem::path& file) {
+  pc::ResetMachine();
+  pc::InitGraph();
+  uint8_t status = 0xFF;
+  res::LoadPicture(file.string(), 0, status);
+  EXPECT_EQ(status, res::PICTURE_LOADED) << file;
+  return PageShot();
 }
 
 // The calendar's month bar as the calendar draws `utf8` with the stroked
@@ -57,13 +62,7 @@ Screenshot MonthBar(const std::filesystem::path& fontFile, const std::string& ut
   pc::SetTextStyle(res::STROKED_FONT_RUSS, pc::HORIZ_DIR, pc::USER_CHAR_SIZE);
   pc::SetUserCharSize(2, 3, 1, 2);
   pc::OutTextXY(105, 323, pc::Cp866(utf8));
-  Screenshot s;
-  s.width = 640;
-  s.height = 350;
-  for (int y = 0; y < s.height; ++y) {
-    for (int x = 0; x < s.width; ++x) s.pixels.push_back(uint8_t(pc::PixelAt(0, x, y)));
-  }
-  return s;
+  return PageShot();
 }
 constexpr pc::Rect MONTH_BAR = {105, 326, 210, 341};
 
