@@ -38,15 +38,18 @@ struct ProgramTexts {
   // than the calendar's bar.
   std::array<const char*, 13> monthNames;
 
-  // The quit question, where it starts in its box, its choices, and the keys
-  // that answer yes: the language's letter and, where a keyboard of the
-  // other layout puts that letter, the character that key types there.
+  // The quit question, where it starts in its box, and its choices.
   const char* quitQuestion;
   int quitQuestionX;
   const char* quitChoices;
+  // The keys that answer a question yes or no: the language's letter, upper
+  // and lower case, and the character the key that carries it types in the
+  // other layout.
   const char* yesKeys;
+  const char* noKeys;
 
-  // The question whether to go on with a game that was cut short.
+  // The question whether to go on with the game left unfinished, with its
+  // choices: one line of at most 30 characters over the title's prompt.
   const char* resumeQuestion;
 
   // The report (its rows are the same in every language).

@@ -1,6 +1,7 @@
 // The English texts. The report's lines and the quit question are set
-// where their length puts them in the middle of their boxes; the yes keys
-// are Y and the key that carries Y on a Russian keyboard (Н).
+// where their length puts them in the middle of their boxes; the answer
+// keys are Y and N and the keys that carry them on a Russian keyboard (Н
+// and Т).
 #include "lang/texts.h"
 
 namespace lang {
@@ -20,8 +21,9 @@ const ProgramTexts ENGLISH_TEXTS = {
     .quitQuestionX = 393,
     .quitChoices = " (Y/N)",
     .yesKeys = "YyНн",
+    .noKeys = "NnТт",
 
-    .resumeQuestion = "Resume the game cut short?",
+    .resumeQuestion = "Resume your last game? (Y/N)",
 
     .startCash = {"At the start of the game you had ", " in cash", 89, 352},
     .cashNow = {"Now you have ", " in cash", 165, 268},

@@ -18,8 +18,9 @@ const ProgramTexts RUSSIAN_TEXTS = {
     .quitQuestionX = 386,
     .quitChoices = " (Д/Н)",
     .yesKeys = "ДдLl",
+    .noKeys = "НнYy",
 
-    .resumeQuestion = "Продолжить прерванную игру?",
+    .resumeQuestion = "Продолжить начатую игру? (Д/Н)",
 
     .startCash = {"На начало игры Ваш капитал составлял ", " наличными", 60, 355},
     .cashNow = {"Теперь у Вас ", "  наличными", 150, 258},

@@ -9,6 +9,7 @@
 #include "platform/ega.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "shell/answer_keys.h"
 #include "shell/number_text.h"
 #include "shell/shell_state.h"
 #include "shell/status_lines.h"
@@ -148,9 +149,9 @@ bool AskQuit() {
   pc::SetTextStyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
   DrawText(t.quitQuestionX, QUESTION_Y, pc::Cp866(t.quitQuestion), QUESTION_TEXT);
   DrawText(CHOICES_X, CHOICES_Y, pc::Cp866(t.quitChoices), QUESTION_TEXT);
-  const char answer = static_cast<char>(pc::ReadWholeKey(WAIT_QUIT).character);
+  const uint8_t answer = pc::ReadWholeKey(WAIT_QUIT).character;
   RemoveQuestion();
-  return answer != 0 && pc::Cp866(t.yesKeys).find(answer) != std::string::npos;
+  return IsYesKey(answer);
 }
 
 void EndOfGame() {
