@@ -8,11 +8,13 @@
 
 #include "app/command_line.h"
 #include "hosts/view/view_rect.h"
+#include "lang/language.h"
 
 namespace app {
 
 struct DesktopOptions {
-  std::string dataDir;  // --data's value, empty when not given
+  std::string dataDir;                     // --data's value, empty when not given
+  std::optional<lang::Language> language;  // --lang's, none when not given
   // The window, for this run: --scale sharp|integer, --fullscreen, --window WxH.
   std::optional<host::ScaleMode> scale;
   bool fullscreen = false;
@@ -28,6 +30,10 @@ DesktopArgs ParseDesktopArgs(int argc, const char* const* argv);
 
 // `places` are the directories searched for the data, in order.
 std::string DesktopHelpText(const std::vector<std::filesystem::path>& places);
+
+// The language to play in: --lang's, else the locale's (LC_ALL,
+// LC_MESSAGES, LANG: Russian for ru*, English otherwise).
+lang::Language DesktopLanguage(const DesktopOptions& options);
 
 // The version and the licence, as GNU programs give them.
 std::string DesktopVersionText(const std::string& version);

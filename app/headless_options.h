@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/command_line.h"
+#include "lang/language.h"
 #include "platform/host_api.h"
 
 namespace app {
@@ -18,7 +19,8 @@ struct HeadlessOptions {
   uint32_t clockStart = HEADLESS_DEFAULT_CLOCK;  // hundredths since midnight
   size_t heapBytes = pc::DEFAULT_HEAP_BUDGET;
   bool noMouse = false;
-  std::string scriptPath;  // "-": standard input
+  lang::Language language = lang::Language::Russian;  // of the texts and the data set
+  std::string scriptPath;                             // "-": standard input
 };
 
 using HeadlessArgs = ParsedArgs<HeadlessOptions>;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/command_line.h"
+#include "app/game_data.h"
 #include "app/run.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/headless_script.h"
@@ -27,6 +28,15 @@ std::string CurrentDirectory() {
 
 int RunHeadless(const HeadlessOptions& options, const std::function<void()>& program,
                 std::function<std::string()> state) {
+  // A translation's set is a folder of its own, which may be missing as a
+  // whole; the Russian set's files are the program's to check.
+  if (lang::Info(options.language).dataFolder[0] != '\0' &&
+      !HoldsGameData(options.dataDir, options.language)) {
+    std::fprintf(stderr, "%s: no %s game data (%s) in %s\n", PROGRAM,
+                 lang::Info(options.language).name, GameDataMarker(options.language).c_str(),
+                 options.dataDir.c_str());
+    return pc::EXIT_FATAL;
+  }
   host::Script script = host::LoadScript(options.scriptPath);
   if (script.error) {
     std::fprintf(stderr, "%s\n", host::DescribeScriptError(*script.error).c_str());
@@ -39,7 +49,8 @@ int RunHeadless(const HeadlessOptions& options, const std::function<void()>& pro
   host::HeadlessHost host(std::move(script.commands), std::move(config));
   RunOptions run;
   run.name = PROGRAM;
-  run.dataDirectory = options.dataDir;
+  run.dataDirectory = LanguageDirectory(options.dataDir, options.language);
+  run.language = options.language;
   run.directoryFailure = host::HEADLESS_EXIT_NO_INPUT;
   run.heapBytes = options.heapBytes;
   run.mouse = !options.noMouse;

@@ -8,17 +8,6 @@
 
 // The event types of web_page.h.
 const EVENT_KEY = 1, EVENT_MOVE = 2, EVENT_DOWN = 3, EVENT_UP = 4, EVENT_SCROLL_LOCK = 5;
-// The program's exit codes other than 0: its fatal end (a data file missing
-// or damaged) and the DOS error numbers of a failed read or write.
-const EXIT_REASONS = {
-  1: "не хватает файла данных или он повреждён",
-  2: "файл не найден",
-  3: "путь не найден",
-  4: "открыто слишком много файлов",
-  5: "доступ к файлу запрещён",
-  100: "ошибка чтения файла",
-  101: "ошибка записи файла",
-};
 // Wait points where the program asks a yes-or-no question.
 const QUESTIONS = new Set(["quit", "resume"]);
 
@@ -119,12 +108,15 @@ const Bourse = {
     this.showAnswers(false);
     this.showGraphics(false);
     if (code !== 0) {
-      const reason = EXIT_REASONS[code] || "ошибка";
-      Loader.fail(`Игра остановилась: ${reason} (код ${code}).`, this.lines.join("\n"));
+      // The program's exit codes other than 0: its fatal end (a data file
+      // missing or damaged) and the DOS error numbers of a failed read or
+      // write.
+      const reason = Language.t("exitReasons")[code] || Language.t("anError");
+      Loader.fail(Language.t("stopped")(reason, code), this.lines.join("\n"));
       return;
     }
     document.getElementById("result").textContent =
-        this.statusLine || "Игра закончена до отчёта.";
+        this.statusLine || Language.t("endedEarly");
     document.getElementById("end").hidden = false;
     document.getElementById("again").focus();
   },
