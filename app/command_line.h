@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/language.h"
+
 namespace app {
 
 // The exit code of a bad option or operand.
@@ -68,6 +70,19 @@ bool SetName(Settings& settings, std::string_view name) {
   settings.*field = std::string(name);
   return !name.empty();
 }
+
+// What --lang sets: `field` of the settings, refused for a code no language
+// has.
+template <auto field, typename Settings>
+bool SetLanguage(Settings& settings, std::string_view code) {
+  const std::optional<lang::Language> language = lang::LanguageNamed(code);
+  if (language) settings.*field = *language;
+  return language.has_value();
+}
+// --lang's argument as the help shows it, and its refusal: the codes of
+// lang::LANGUAGES.
+inline constexpr std::string_view LANGUAGE_ARGUMENT = "ru|en";
+inline constexpr const char* LANGUAGE_REFUSAL = "--lang needs ru or en";
 
 // An argument as the table is searched for it: "--name=value" split at its
 // first '='.

@@ -1,5 +1,6 @@
 #include "app/desktop_options.h"
 
+#include <cstdlib>
 #include <string_view>
 
 #include "app/game_data.h"
@@ -39,6 +40,11 @@ CommandLine<DesktopOptions> DesktopCommandLine() {
        .help = "play with the data files in DIR",
        .set = SetName<&DesktopOptions::dataDir>,
        .refusal = "--data needs a directory"},
+      {.name = "--lang",
+       .argument = LANGUAGE_ARGUMENT,
+       .help = "play in Russian or English (default: the locale's language)",
+       .set = SetLanguage<&DesktopOptions::language>,
+       .refusal = LANGUAGE_REFUSAL},
       {.name = "--scale",
        .argument = "sharp|integer",
        .help = "sharp (the default): 4:3 at any size, by whole\n"
@@ -99,13 +105,18 @@ std::string DesktopHelpText(const std::vector<std::filesystem::path>& places,
                      "Options:\n" +
                      OptionsHelp(line) +
                      "\n"
+                     "Language: --lang ru or --lang en; without it the locale decides (the first\n"
+                     "of LC_ALL, LC_MESSAGES and LANG that is set): Russian for ru*, English\n"
+                     "otherwise.\n"
+                     "\n"
                      "Data: the directory --data names, else the one " +
                      std::string(DATA_VARIABLE) + " names, else the first\nof these that holds " +
-                     shell::EXCHANGE_PICTURE + ":\n";
+                     "the language's set of data files (" + shell::EXCHANGE_PICTURE +
+                     " for Russian,\nen/" + shell::EXCHANGE_PICTURE + " for English):\n";
   for (const std::filesystem::path& place : places) text += "  " + place.string() + "\n";
   text +=
-      "The game runs in that directory; its temporary files go there, or to $TMPDIR\n"
-      "(else /tmp) where it cannot write.\n"
+      "The game runs in that set's directory; its temporary files go there, or to\n"
+      "$TMPDIR (else /tmp) where it cannot write.\n"
       "\n"
       "The window's size, place and fullscreen are kept for the next game in\n"
       "$XDG_CONFIG_HOME/bourse/window.conf (else ~/.config/bourse/window.conf), with\n"
@@ -132,6 +143,12 @@ std::string DesktopHelpText(const std::vector<std::filesystem::path>& places,
       "To report a bug, send the game's journal: bourse-headless --replay FILE plays it\n"
       "again exactly, and takes shots and state dumps after it (bourse-headless --help).\n";
   return text;
+}
+
+lang::Language DesktopLanguage(const DesktopOptions& options) {
+  if (options.language) return *options.language;
+  return lang::LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                std::getenv("LANG"));
 }
 
 std::string DesktopVersionText(const std::string& version) {

@@ -9,11 +9,13 @@
 #include "app/command_line.h"
 #include "app/journalled_game.h"
 #include "hosts/view/view_rect.h"
+#include "lang/language.h"
 
 namespace app {
 
 struct DesktopOptions {
-  std::string dataDir;  // --data's value, empty when not given
+  std::string dataDir;                     // --data's value, empty when not given
+  std::optional<lang::Language> language;  // --lang's, none when not given
   // The window, for this run: --scale sharp|integer, --fullscreen, --window WxH.
   std::optional<host::ScaleMode> scale;
   bool fullscreen = false;
@@ -34,6 +36,10 @@ DesktopArgs ParseDesktopArgs(int argc, const char* const* argv);
 // where the journals live (empty: nowhere).
 std::string DesktopHelpText(const std::vector<std::filesystem::path>& places,
                             const std::filesystem::path& journals);
+
+// The language to play in: --lang's, else the locale's (LC_ALL,
+// LC_MESSAGES, LANG: Russian for ru*, English otherwise).
+lang::Language DesktopLanguage(const DesktopOptions& options);
 
 // The version and the licence, as GNU programs give them.
 std::string DesktopVersionText(const std::string& version);

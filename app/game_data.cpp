@@ -11,8 +11,23 @@ namespace app {
 
 namespace fs = std::filesystem;
 
-bool HoldsGameData(const fs::path& dir) {
-  return HoldsFile(dir, shell::EXCHANGE_PICTURE);
+std::string GameDataMarker(lang::Language language) {
+  const std::string folder = lang::Info(language).dataFolder;
+  return (folder.empty() ? "" : folder + "/") + shell::EXCHANGE_PICTURE;
+}
+
+fs::path LanguageDirectory(const fs::path& dir, lang::Language language) {
+  const std::string folder = lang::Info(language).dataFolder;
+  return folder.empty() ? dir : dir / folder;
+}
+
+bool HoldsGameData(const fs::path& dir, lang::Language language) {
+  return HoldsFile(dir, GameDataMarker(language));
+}
+
+fs::path GameDataSet(const GameDataSearch& search) {
+  return search.directory.empty() ? fs::path()
+                                  : LanguageDirectory(search.directory, search.language);
 }
 
 std::vector<fs::path> GameDataPlaces(bool currentDirectoryFirst) {
@@ -34,8 +49,10 @@ std::vector<fs::path> GameDataPlaces(bool currentDirectoryFirst) {
   return places;
 }
 
-GameDataSearch FindGameData(std::string_view option, bool currentDirectoryFirst) {
+GameDataSearch FindGameData(std::string_view option, bool currentDirectoryFirst,
+                            lang::Language language) {
   GameDataSearch search;
+  search.language = language;
   const char* variable = std::getenv(DATA_VARIABLE);
   if (!option.empty()) {
     search.choice = DataChoice::Option;
@@ -45,19 +62,22 @@ GameDataSearch FindGameData(std::string_view option, bool currentDirectoryFirst)
     search.directory = variable;
   } else {
     search.looked = GameDataPlaces(currentDirectoryFirst);
-    search.directory = FindDataDirectory(search.looked, shell::EXCHANGE_PICTURE);
+    search.directory = FindDataDirectory(search.looked, GameDataMarker(language));
   }
   return search;
 }
 
 std::string GameDataProblem(const GameDataSearch& search) {
-  const std::string missing = std::string("no game data (") + shell::EXCHANGE_PICTURE + ") in ";
+  const bool own = lang::Info(search.language).dataFolder[0] == '\0';
+  const std::string missing = std::string("no ") +
+                              (own ? "" : std::string(lang::Info(search.language).name) + " ") +
+                              "game data (" + GameDataMarker(search.language) + ") in ";
   switch (search.choice) {
     case DataChoice::Option:
-      if (HoldsGameData(search.directory)) return {};
+      if (HoldsGameData(search.directory, search.language)) return {};
       return missing + pc::ShownName(search.directory.string()) + ", the directory --data names";
     case DataChoice::Variable:
-      if (HoldsGameData(search.directory)) return {};
+      if (HoldsGameData(search.directory, search.language)) return {};
       return missing + pc::ShownName(search.directory.string()) + ", the directory " +
              DATA_VARIABLE + " names";
     case DataChoice::Search:

@@ -92,6 +92,11 @@ CommandLine<HeadlessOptions> HeadlessCommandLine(std::string_view defaultDataDir
              o.noMouse = true;
              return true;
            }},
+      {.name = "--lang",
+       .argument = LANGUAGE_ARGUMENT,
+       .help = "the language: ru (the default), or en with the data files of DIR/en",
+       .set = SetLanguage<&HeadlessOptions::language>,
+       .refusal = LANGUAGE_REFUSAL},
       {.name = "--replay",
        .argument = "FILE",
        .help = "run the program from the journal FILE first, then from SCRIPT",

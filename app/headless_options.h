@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/command_line.h"
+#include "lang/language.h"
 #include "platform/host_api.h"
 
 namespace app {
@@ -18,6 +19,7 @@ struct HeadlessOptions {
   uint32_t clockStart = HEADLESS_DEFAULT_CLOCK;  // hundredths since midnight
   size_t heapBytes = pc::DEFAULT_HEAP_BUDGET;
   bool noMouse = false;
+  lang::Language language = lang::Language::Russian;  // of the texts and the data set
   std::string scriptPath;  // "-": standard input; empty: none (with --replay)
   std::string replayPath;  // --replay: the journal the program is run from first
   std::string recordPath;  // --record: where the run's journal is written

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/command_line.h"
+#include "app/game_data.h"
 #include "app/journal_run.h"
 #include "app/run.h"
 #include "hosts/headless/headless_host.h"
@@ -107,6 +108,15 @@ std::string CurrentDirectory() {
 
 int RunHeadless(const HeadlessOptions& options, const std::function<void()>& program,
                 std::function<std::string()> state) {
+  // A translation's set is a folder of its own, which may be missing as a
+  // whole; the Russian set's files are the program's to check.
+  if (lang::Info(options.language).dataFolder[0] != '\0' &&
+      !HoldsGameData(options.dataDir, options.language)) {
+    std::fprintf(stderr, "%s: no %s game data (%s) in %s\n", PROGRAM,
+                 lang::Info(options.language).name, GameDataMarker(options.language).c_str(),
+                 options.dataDir.c_str());
+    return pc::EXIT_FATAL;
+  }
   host::Script script;
   if (!options.scriptPath.empty()) script = host::LoadScript(options.scriptPath);
   if (script.error) {
@@ -115,7 +125,8 @@ int RunHeadless(const HeadlessOptions& options, const std::function<void()>& pro
   }
   RunOptions run;
   run.name = PROGRAM;
-  run.dataDirectory = options.dataDir;
+  run.dataDirectory = LanguageDirectory(options.dataDir, options.language);
+  run.language = options.language;
   run.directoryFailure = host::HEADLESS_EXIT_NO_INPUT;
   run.heapBytes = options.heapBytes;
   run.mouse = !options.noMouse;

@@ -1,6 +1,7 @@
 #include "app/journal_run.h"
 
 #include "app/data_set.h"
+#include "lang/language.h"
 #include "platform/machine_reset.h"
 #include "shell/main_loop.h"
 #include "shell/program_reset.h"
@@ -17,6 +18,7 @@ host::StartFacts StartFactsFor(const RunOptions& run, bool askResume, const std:
   facts.dataSet = DataSetIdentity(run.dataDirectory.empty() ? "." : run.dataDirectory);
   facts.heapBytes = run.heapBytes;
   facts.mouse = run.mouse;
+  facts.language = lang::Info(run.language).code;
   facts.askedResume = askResume;
   facts.started = started;
   return facts;
@@ -35,6 +37,11 @@ JournalCheck CheckJournal(const host::JournalRead& read, const host::StartFacts&
       return {read.problem, "damaged"};
   }
   const host::StartFacts& start = read.journal.start;
+  if (start.language != here.language) {
+    return {"it was played in the game's \"" + start.language + "\" texts (this game plays in \"" +
+                here.language + "\": give --lang " + start.language + ")",
+            OTHER_LANGUAGE};
+  }
   if (start.dataSet != here.dataSet) {
     return {"it was recorded with other data files (" + start.dataSet + ", these are " +
                 here.dataSet + ")",

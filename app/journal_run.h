@@ -22,6 +22,9 @@ std::string ProgramVersion();
 // and time it says it started (a journal's `started`).
 host::StartFacts StartFactsFor(const RunOptions& run, bool askResume, const std::string& started);
 
+// The reason of a journal played in another language than this game's.
+inline constexpr char OTHER_LANGUAGE[] = "other-language";
+
 struct JournalCheck {
   std::string problem;  // what is wrong, empty when the journal can be replayed here
   std::string reason;   // one word for the name it is kept aside under

@@ -45,6 +45,14 @@ class Session {
     host::JournalRead read = host::ReadJournal(*text);
     const JournalCheck check = CheckJournal(read, Facts(false), false);
     if (check.problem.empty()) return std::move(read.journal);
+    // Another language's game waits for a game in that language; this one
+    // is kept with the others.
+    if (check.reason == OTHER_LANGUAGE) {
+      apart_ = true;
+      Say(store_.CurrentPath().string() + ": the unfinished game there waits: " + check.problem +
+          "; this game is kept in " + store_.GamesPath().string());
+      return std::nullopt;
+    }
     SetAside(read.journal.start.started, check.problem, check.reason);
     return std::nullopt;
   }
@@ -147,7 +155,7 @@ class Session {
   // The journal's file from now on, holding `text` (the game is not kept
   // where it cannot be made).
   void Open(const std::string& started, const std::string& text) {
-    file_ = store_.StartJournal(started, text);
+    file_ = store_.StartJournal(started, text, apart_);
     if (!file_) Say(store_.Problem() + "; the game goes on, not kept");
   }
 
@@ -174,6 +182,7 @@ class Session {
   host::JournalStore& store_;
   std::unique_ptr<host::JournalFile> file_;
   host::DiscardSink discard_;
+  bool apart_ = false;  // this game is kept apart from the current one
 };
 
 std::optional<std::string> ReadWhole(const fs::path& path) {
@@ -192,7 +201,7 @@ int PlayJournalled(pc::Host& live, RunOptions run, const JournalledGame& game) {
   const std::string name(run.name);
   std::string problem = "no place for journals (neither XDG_STATE_HOME nor HOME is set)";
   if (game.directory) {
-    host::JournalStore store(*game.directory);
+    host::JournalStore store(*game.directory, game.durable);
     if (store.Open()) {
       if (store.Locked()) {
         std::fprintf(stderr,

@@ -28,6 +28,8 @@ struct JournalledGame {
   std::function<void()> awaitData;
   // Told, when the game ends, the time of day the program read last.
   std::function<void(uint32_t clock)> ended;
+  // The journal is synced to the disk as it is written (tests do without).
+  bool durable = true;
 };
 
 // Plays on `live`: the unfinished game resumed (asked after the title, or

@@ -1,4 +1,5 @@
-// bourse: the game in a desktop window, run in its data directory (see
+// bourse: the game in a desktop window, in the language --lang or the
+// locale chooses, run in that language's set of data files (see
 // app/game_data.h for where it looks). Where it finds no data it says so
 // before any window opens.
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "app/state_dump.h"
 #include "hosts/journal/journal_store.h"
 #include "hosts/sdl/sdl_host.h"
+#include "lang/texts.h"
 #include "platform/host_api.h"
 #include "platform/standard_descriptors.h"
 #include "platform/system.h"
@@ -32,12 +34,15 @@ int main(int argc, char** argv) {
           [] { return app::DesktopVersionText(BOURSE_VERSION); })) {
     return *answer;
   }
-  const app::GameDataSearch data = app::FindGameData(args.options.dataDir, true);
+  const lang::Language language = app::DesktopLanguage(args.options);
+  const app::GameDataSearch data = app::FindGameData(args.options.dataDir, true, language);
   if (const std::string problem = app::GameDataProblem(data); !problem.empty()) {
     std::fprintf(stderr, "bourse: %s\n", problem.c_str());
     return pc::EXIT_FATAL;
   }
   host::SdlHostOptions hostOptions;
+  // The game's name in the language of its texts.
+  hostOptions.title = lang::TextsOf(language).windowTitle;
   hostOptions.scale = args.options.scale;
   hostOptions.fullscreen = args.options.fullscreen;
   hostOptions.windowSize = args.options.windowSize;
@@ -50,7 +55,8 @@ int main(int argc, char** argv) {
     return pc::EXIT_FATAL;
   }
   app::RunOptions options;
-  options.dataDirectory = data.directory;
+  options.dataDirectory = app::GameDataSet(data);
+  options.language = language;
   if (!args.options.replayPath.empty()) {
     return app::WatchJournal(*host, host::SdlReplayView(*host), options, args.options.replayPath);
   }

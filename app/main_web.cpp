@@ -1,5 +1,6 @@
-// bourse on a web page: the data files are preloaded into the root of the
-// virtual file system, which is where the program runs and writes its
+// bourse on a web page, in the language the page chose: the data files are
+// preloaded into the root of the virtual file system (a translation's into
+// its folder there, /en), which is where the program runs and writes its
 // temporary files (all in memory). Every game is journalled in the
 // browser's storage and an unfinished one is offered at the next visit, as
 // on the desktop (app/journalled_game.h); a journal dropped onto the page
@@ -14,6 +15,7 @@
 #include "hosts/web/web_host.h"
 #include "hosts/web/web_page.h"
 #include "hosts/web/web_storage.h"
+#include "lang/language.h"
 #include "platform/host_api.h"
 #include "platform/machine_reset.h"
 #include "shell/program_reset.h"
@@ -34,7 +36,10 @@ int main() {
   for (;;) {
     std::unique_ptr<pc::Host> host = host::MakeWebHost();
     app::RunOptions options;
-    options.dataDirectory = "/";
+    const lang::Language language =
+        lang::LanguageNamed(host::PageLanguage()).value_or(lang::Language::Russian);
+    options.language = language;
+    options.dataDirectory = std::filesystem::path("/") / lang::Info(language).dataFolder;
     app::JournalledGame game;
     game.directory = JOURNAL_DIR;
     game.awaitData = host::AwaitDataOnPage;

@@ -29,6 +29,7 @@ int Run(pc::Host& host, const RunOptions& options) {
                  pc::ShownName(options.dataDirectory.string()).c_str(), std::strerror(errno));
     return options.directoryFailure;
   }
+  lang::SetLanguage(options.language);
   pc::SetHeapBudget(options.heapBytes);
   pc::ClearKeyboard();
   pc::MouseSetPresent(options.mouse);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string_view>
 
+#include "lang/language.h"
 #include "platform/host_api.h"
 #include "shell/main_loop.h"
 
@@ -19,14 +20,17 @@ struct RunOptions {
   std::filesystem::path dataDirectory;
   int directoryFailure = pc::EXIT_FATAL;  // the exit code when it cannot be entered
   size_t heapBytes = pc::DEFAULT_HEAP_BUDGET;
+  // The language the program's own texts are in (its data files are the
+  // data directory's: the set of the same language).
+  lang::Language language = lang::Language::Russian;
   bool mouse = true;  // whether a mouse driver is installed
   // The whole program; a test's driver may run a piece of its own instead.
   std::function<void()> program = [] { shell::RunProgram(); };
 };
 
-// Enters the data directory, sets the heap budget and the mouse's presence,
-// installs the stop signals, and runs the program with `host` in force,
-// unset again however the run ends. Returns the exit code: the program's
+// Enters the data directory, sets the language, the heap budget and the
+// mouse's presence, installs the stop signals, and runs the program with
+// `host` in force, unset again however the run ends. Returns the exit code: the program's
 // (its return counts as Halt(0)), or `directoryFailure`, said on stderr. The
 // one place that catches pc::ProgramExit.
 int Run(pc::Host& host, const RunOptions& options);

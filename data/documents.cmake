@@ -1,38 +1,41 @@
-# help.dat and main.dat from the sources in documents/help and
-# documents/main, and the picture of the help's picture topic.
+# help.dat and main.dat of one set, from the sources in its documents/help
+# and documents/main, and the picture of the help's picture topic.
 
-# The picture of help topic 40, drawn from its source in topic_pictures/.
-set(screen_picture ${BOURSE_DATA_DIR}/screen.tpc)
-set(screen_source ${CMAKE_CURRENT_SOURCE_DIR}/topic_pictures/screen.txt)
-add_custom_command(
-  OUTPUT ${screen_picture}
-  COMMAND draw_topic_picture ${screen_source} ${screen_picture}
-  DEPENDS draw_topic_picture ${screen_source}
-  COMMENT "Drawing screen.tpc"
-  VERBATIM)
-add_custom_target(bourse_topic_pictures DEPENDS ${screen_picture})
-add_dependencies(bourse_data bourse_topic_pictures)
-
-# bourse_document(FILE WIDTH FOLDER): FILE built from FOLDER's *.txt for a
-# window WIDTH cells wide; skipped while the folder has no source.
-function(bourse_document file width folder)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/documents/${folder}/*.txt)
+# bourse_document(LANGUAGE FILE WIDTH FOLDER OUT): FILE built from FOLDER's
+# *.txt for a window WIDTH cells wide into OUT; skipped while the folder has
+# no source.
+function(bourse_document language file width folder out)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.txt)
   if(NOT sources)
-    message(STATUS "${file} is not built: data/documents/${folder} has no source")
+    message(STATUS "${language} ${file} is not built: ${folder} has no source")
     return()
   endif()
   list(SORT sources)
-  set(out ${BOURSE_DATA_DIR}/${file})
+  set(document ${out}/${file})
   add_custom_command(
-    OUTPUT ${out}
-    COMMAND document_compiler --width ${width} --out ${out} ${sources}
+    OUTPUT ${document}
+    COMMAND document_compiler --width ${width} --out ${document} ${sources}
     DEPENDS document_compiler ${sources}
-    COMMENT "Compiling ${file}"
+    COMMENT "Compiling ${language} ${file}"
     VERBATIM)
-  string(REPLACE "." "_" target bourse_document_${file})
-  add_custom_target(${target} DEPENDS ${out})
+  string(REPLACE "." "_" target bourse_document_${file}_${language})
+  add_custom_target(${target} DEPENDS ${document})
   add_dependencies(bourse_data ${target})
 endfunction()
 
-bourse_document(help.dat 46 help)
-bourse_document(main.dat 39 main)
+function(bourse_documents_data language sources out)
+  # The picture of help topic 40, drawn from its source in topic_pictures/.
+  set(screen_picture ${out}/screen.tpc)
+  set(screen_source ${sources}/topic_pictures/screen.txt)
+  add_custom_command(
+    OUTPUT ${screen_picture}
+    COMMAND draw_topic_picture ${screen_source} ${screen_picture}
+    DEPENDS draw_topic_picture ${screen_source}
+    COMMENT "Drawing ${language} screen.tpc"
+    VERBATIM)
+  add_custom_target(bourse_topic_pictures_${language} DEPENDS ${screen_picture})
+  add_dependencies(bourse_data bourse_topic_pictures_${language})
+
+  bourse_document(${language} help.dat 46 ${sources}/documents/help ${out})
+  bourse_document(${language} main.dat 39 ${sources}/documents/main ${out})
+endfunction()

@@ -5,12 +5,13 @@
 #include "documents/picture_topic.h"
 #include "documents/text_document.h"
 #include "documents/topic.h"
+#include "lang/texts.h"
 #include "platform/dos_file.h"
 
 namespace doc {
 namespace {
 
-using pc::FileProblem;
+using lang::FileProblem;
 
 constexpr uint32_t COUNT_BYTES = 2;  // N
 

@@ -10,12 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "lang/texts.h"
 #include "platform/fatal_message.h"
 
 namespace doc {
 
 struct DocumentFault {
-  pc::FileProblem problem;
+  lang::FileProblem problem;
   std::string file;  // the document, or the picture file it names
 };
 

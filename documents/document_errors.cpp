@@ -1,5 +1,6 @@
 #include "documents/document_errors.h"
 
+#include "lang/texts.h"
 #include "platform/cp866.h"
 #include "platform/dos_file.h"
 #include "platform/fatal_message.h"
@@ -9,19 +10,19 @@
 namespace doc {
 
 void FatalBadFileName(std::string_view document) {
-  pc::FatalLine(pc::NamedLine(pc::Cp866("Ошибка в задании имени файла"), document));
+  pc::FatalLine(pc::NamedLine(pc::Cp866(lang::Texts().badFileName), document));
 }
 
 void FatalBadTopicNumber(std::string_view document) {
-  pc::FatalLine(pc::NamedLine(pc::Cp866("Ошибка в задании номера Topic"), document));
+  pc::FatalLine(pc::NamedLine(pc::Cp866(lang::Texts().badTopicNumber), document));
 }
 
 void FatalFileNotFound(std::string_view fileName) {
-  pc::FatalFile(pc::FileProblem::NotFound, fileName);
+  pc::FatalFile(lang::FileProblemWords(lang::FileProblem::NotFound), fileName);
 }
 
 void FatalOutOfMemory(std::string_view fileName) {
-  pc::FatalFile(pc::FileProblem::NoMemory, fileName);
+  pc::FatalFile(lang::FileProblemWords(lang::FileProblem::NoMemory), fileName);
 }
 
 void* TakeDocumentBlock(size_t bytes, std::string_view document) {

@@ -8,26 +8,14 @@
 namespace pc {
 namespace {
 
-// "<before><file name><after>", in UTF-8 here and CP866 on the screen.
-struct FileText {
-  const char* before;
-  const char* after;
-};
-constexpr FileText FILE_TEXTS[] = {
-    {"Файл ", " не найден"},               // FileProblem::NotFound
-    {"Файл ", " повреждён"},               // FileProblem::Damaged
-    {"Не хватает памяти для файла ", ""},  // FileProblem::NoMemory
-};
-
 std::string Shown(std::string_view fileName) {
   return ShownName(fileName, {.cp866 = true});
 }
 
 }  // namespace
 
-std::string FileProblemLine(FileProblem problem, std::string_view fileName) {
-  const FileText& t = FILE_TEXTS[static_cast<int>(problem)];
-  return Cp866(t.before) + Shown(fileName) + Cp866(t.after);
+std::string FileLine(const FileWords& words, std::string_view fileName) {
+  return Cp866(words[0]) + Shown(fileName) + Cp866(words[1]);
 }
 
 std::string NamedLine(std::string_view text, std::string_view fileName) {
@@ -40,8 +28,8 @@ void FatalLine(std::string_view cp866) {
   Halt(EXIT_FATAL);
 }
 
-void FatalFile(FileProblem problem, std::string_view fileName) {
-  FatalLine(FileProblemLine(problem, fileName));
+void FatalFile(const FileWords& words, std::string_view fileName) {
+  FatalLine(FileLine(words, fileName));
 }
 
 }  // namespace pc

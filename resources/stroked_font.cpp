@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "lang/texts.h"
 #include "platform/cp866.h"
 #include "platform/dos_file.h"
 #include "platform/fatal_message.h"
@@ -19,7 +20,8 @@ void LoadStrokedFont() {
   const uint32_t size = pc::FileSize(file);
   auto* block = static_cast<uint8_t*>(pc::GetMem(size, STROKED_FONT_FILE_NAME));
   pc::BlockRead(file, block, size);
-  if (pc::RegisterBGIfont(block, size) < 0) pc::FatalLine(pc::Cp866("файл RussFont.Fnt не найден"));
+  if (pc::RegisterBGIfont(block, size) < 0)
+    pc::FatalLine(pc::Cp866(lang::Texts().strokedFontRejected));
   pc::Close(file);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/board_geometry.h"
 
 #include "game/game_state.h"
+#include "lang/texts.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
 #include "resources/messages.h"
@@ -8,31 +9,27 @@
 
 namespace shell {
 
-const std::string& LabelText(int messageLine) {
-  static const std::string companyQuantity = pc::Cp866("    Компания    Количество");
-  static const std::string offered = pc::Cp866("предложено");
-  static const std::string empty;
+std::string LabelText(int messageLine) {
   switch (messageLine) {
     case LABEL_COMPANY_QUANTITY:
-      return companyQuantity;
+      return pc::Cp866(lang::Texts().companyShares);
     case LABEL_OFFERED:
-      return offered;
-    case LABEL_SLASH_SELL: {
-      // Rebuilt on every use: the message file is read after start-up began.
-      static std::string slashSell;
-      slashSell = "/" + res::MessageLines[ORDER_MODE_LABELS[game::ORDER_SELL].messageLine];
-      return slashSell;
-    }
+      return pc::Cp866(lang::Texts().offered);
+    case LABEL_BUY:
+      return res::MessageLines[ORDER_MODE_LABELS[game::ORDER_BUY].messageLine];
+    case LABEL_SLASH_SELL:
+      return "/" + res::MessageLines[ORDER_MODE_LABELS[game::ORDER_SELL].messageLine];
     default:
       if (messageLine >= 1 && messageLine <= res::MESSAGE_LINE_COUNT) {
         return res::MessageLines[messageLine];
       }
-      return empty;
+      return {};
   }
 }
 
 void DrawPanelLabel(const pc::Rect& window, const PanelLabel& label) {
-  DrawPanelText(window, label.x, label.y, LabelText(label.messageLine), label.colour, label.limit);
+  const int x = label.messageLine == LABEL_BUY ? lang::Texts().buyHeadingX : label.x;
+  DrawPanelText(window, x, label.y, LabelText(label.messageLine), label.colour, label.limit);
 }
 
 void DrawPanelLines(const pc::Rect& window, std::span<const PanelLine> lines, int colour) {

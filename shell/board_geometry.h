@@ -45,18 +45,19 @@ struct PanelLine {
 };
 
 // Texts that are not message lines.
-inline constexpr int LABEL_COMPANY_QUANTITY = -1;  // "    Компания    Количество"
+inline constexpr int LABEL_COMPANY_QUANTITY = -1;  // the company and shares heading
 inline constexpr int LABEL_SLASH_SELL = -2;        // "/" and message line 22
-inline constexpr int LABEL_OFFERED = -3;           // "предложено"
+inline constexpr int LABEL_OFFERED = -3;           // "offered", under the shares heading
+inline constexpr int LABEL_BUY = -4;               // message line 21, where the language has it
 
 struct PanelLabel {
   int messageLine;  // 1..40, or one of the LABEL_ texts
-  int x, y;
+  int x, y;         // x unused for LABEL_BUY
   int colour;
   int limit;  // the text ends by this x
 };
 
-const std::string& LabelText(int messageLine);
+std::string LabelText(int messageLine);
 void DrawPanelLabel(const pc::Rect& window, const PanelLabel& label);
 void DrawPanelLines(const pc::Rect& window, std::span<const PanelLine> lines, int colour);
 void DrawPanelBoxes(const pc::Rect& window, std::span<const pc::Rect> boxes, int colour);

@@ -4,6 +4,7 @@
 
 #include "game/calendar_state.h"
 #include "game/new_game.h"
+#include "lang/texts.h"
 #include "platform/clock.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
@@ -17,10 +18,6 @@
 #include "windows/window_table.h"
 
 namespace shell {
-
-const std::array<const char*, 13> MONTH_NAMES = {
-    "",     "январь", "февраль",  "март",    "апрель", "май",    "июнь",
-    "июль", "август", "сентябрь", "октябрь", "ноябрь", "декабрь"};
 
 namespace {
 
@@ -44,13 +41,8 @@ void DrawCalendarField(const pc::Rect& bar, int x, int y, const std::string& cp8
   pc::SetTextStyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
 }
 
-const std::string& MonthName(int index) {
-  static const auto names = [] {
-    std::array<std::string, 13> cp866;
-    for (size_t i = 0; i < cp866.size(); ++i) cp866[i] = pc::Cp866(MONTH_NAMES[i]);
-    return cp866;
-  }();
-  return names[index >= 1 && index <= game::MONTHS_PER_YEAR ? index : 0];
+std::string MonthName(int index) {
+  return pc::Cp866(MonthNameUtf8(index));
 }
 
 // On one axis: the span that starts first, widened by the slack, reaches the other.
@@ -68,6 +60,10 @@ void DrawQuoteValue(const pc::Rect& r, int x, int y, double value) {
 }
 
 }  // namespace
+
+const char* MonthNameUtf8(int index) {
+  return lang::Texts().monthNames[index >= 1 && index <= game::MONTHS_PER_YEAR ? index : 0];
+}
 
 void StartCalendar() {
   game::GameState& g = Game();

@@ -2,12 +2,11 @@
 // pass's clock tick. The calendar moves only with the month close.
 #pragma once
 
-#include <array>
-
 namespace shell {
 
-// Month names 1..12 (UTF-8; drawn in CP866). Entry 0 is unused.
-extern const std::array<const char*, 13> MONTH_NAMES;
+// The name of month 1..12 in the language in force (UTF-8; drawn in CP866);
+// empty for any other number.
+const char* MonthNameUtf8(int index);
 
 // Start-up: monthOfYear 0, January, 1993; then one month and one year step.
 void StartCalendar();

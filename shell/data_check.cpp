@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "documents/document_check.h"
+#include "lang/texts.h"
 #include "platform/dos_file.h"
 #include "platform/fatal_message.h"
 #include "platform/graph.h"
@@ -17,7 +18,11 @@ namespace shell {
 
 namespace {
 
-using pc::FileProblem;
+using lang::FileProblem;
+
+[[noreturn]] void FatalFile(FileProblem problem, std::string_view fileName) {
+  pc::FatalFile(lang::FileProblemWords(problem), fileName);
+}
 
 struct PictureFailure {
   uint8_t status;
@@ -35,7 +40,7 @@ constexpr const char* DOCUMENTS[] = {HELP_DOCUMENT, MAIN_DOCUMENT};
 uint32_t SizeOf(const char* fileName, bool text) {
   pc::DosFile f;
   if ((text ? pc::ResetText(f, fileName) : pc::Reset(f, fileName)) != 0) {
-    pc::FatalFile(FileProblem::NotFound, fileName);
+    FatalFile(FileProblem::NotFound, fileName);
   }
   const uint32_t size = pc::FileSize(f);
   pc::Close(f);
@@ -46,7 +51,7 @@ uint32_t SizeOf(const char* fileName, bool text) {
 void CheckStrokedFont() {
   const char* name = res::STROKED_FONT_FILE_NAME;
   pc::DosFile f;
-  if (pc::Reset(f, name) != 0) pc::FatalFile(FileProblem::NotFound, name);
+  if (pc::Reset(f, name) != 0) FatalFile(FileProblem::NotFound, name);
   const uint32_t size = pc::FileSize(f);
   const bool fits = size <= res::STROKED_FONT_MAX_SIZE;
   std::vector<uint8_t> image(fits ? size : 0);
@@ -54,7 +59,7 @@ void CheckStrokedFont() {
   if (fits) pc::BlockRead(f, image.data(), size, &got);
   pc::Close(f);
   if (!fits || got != size || !pc::ValidBGIfont(image.data(), size)) {
-    pc::FatalFile(FileProblem::Damaged, name);
+    FatalFile(FileProblem::Damaged, name);
   }
 }
 
@@ -62,10 +67,10 @@ void CheckStrokedFont() {
 
 void CheckTitleFiles() {
   if (SizeOf(res::MESSAGE_FILE_NAME, true) > res::MESSAGE_FILE_MAX_SIZE) {
-    pc::FatalFile(FileProblem::Damaged, res::MESSAGE_FILE_NAME);
+    FatalFile(FileProblem::Damaged, res::MESSAGE_FILE_NAME);
   }
   if (SizeOf(text::FONT_FILE_NAME, false) != text::FONT_FULL_SIZE) {
-    pc::FatalFile(FileProblem::Damaged, text::FONT_FILE_NAME);
+    FatalFile(FileProblem::Damaged, text::FONT_FILE_NAME);
   }
 }
 
@@ -73,7 +78,7 @@ void CheckGameFiles() {
   CheckStrokedFont();
   for (const char* document : DOCUMENTS) {
     if (const auto fault = doc::CheckDocument(document, pc::MaxAvail())) {
-      pc::FatalFile(fault->problem, fault->file);
+      FatalFile(fault->problem, fault->file);
     }
   }
 }
@@ -81,9 +86,9 @@ void CheckGameFiles() {
 void RequirePicture(std::string_view fileName, uint8_t status) {
   if (status == res::PICTURE_LOADED) return;
   for (const PictureFailure& f : PICTURE_FAILURES) {
-    if (f.status == status) pc::FatalFile(f.problem, fileName);
+    if (f.status == status) FatalFile(f.problem, fileName);
   }
-  pc::FatalFile(FileProblem::Damaged, fileName);
+  FatalFile(FileProblem::Damaged, fileName);
 }
 
 }  // namespace shell

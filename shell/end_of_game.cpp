@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "lang/texts.h"
 #include "platform/clock.h"
 #include "platform/cp866.h"
 #include "platform/ega.h"
@@ -25,6 +26,8 @@ constexpr pc::Rect QUESTION_FRAME = {382, 325, 539, 349};
 constexpr pc::Rect QUESTION_AREA = {382, 324, 539, 349};
 constexpr int QUESTION_BACK = 1;
 constexpr int QUESTION_TEXT = 15;
+constexpr int QUESTION_Y = 327;
+constexpr int CHOICES_X = 435, CHOICES_Y = 339;
 constexpr const char* WAIT_QUIT = "quit";
 
 constexpr int REPORT_TEXT = 1;
@@ -32,6 +35,12 @@ constexpr int REPORT_UNDERLINE = 5;
 constexpr int REPORT_CHANGE = 13;
 constexpr int REPORT_DECIMALS = 2;
 constexpr unsigned REPORT_PAUSE_MS = 2;
+// The rows of the report's lines (where each starts across is the
+// language's), and how far below its line a number is underlined.
+constexpr int START_CASH_Y = 200, CASH_NOW_Y = 220, UNCHANGED_Y = 250;
+constexpr int BESIDES_Y = 240, CHANGE_Y = 256;
+constexpr int UNDERLINE_BELOW = 10;
+constexpr int UNCHANGED_UNDERLINE = 64;  // the line under an unchanged value, whatever its length
 
 struct FilledBox {
   pc::Rect rect;
@@ -101,48 +110,41 @@ ReportFigures Figures(const game::GameState& g) {
           g.capitalWindow[game::NewestSlot(g.month)] - cash};
 }
 
-void DrawReportText(const game::GameState& g) {
-  static const std::string startLine = pc::Cp866("На начало игры Ваш капитал составлял ");
-  static const std::string inCash = pc::Cp866(" наличными");
-  static const std::string nowLine = pc::Cp866("Теперь у Вас ");
-  static const std::string nowInCash = pc::Cp866("  наличными");
-  static const std::string unchanged = pc::Cp866("Ваш капитал в акциях не изменился и составляет ");
-  static const std::string besides = pc::Cp866("Кроме того, Ваш капитал в акциях");
-  static const std::string rose = pc::Cp866("увеличился с ");
-  static const std::string fell = pc::Cp866("уменьшился с ");
-  static const std::string to = pc::Cp866(" до ");
+// A line with its number at row y, the number underlined 10 rows below.
+void DrawReportLine(const lang::ReportLine& line, int y, const std::string& number) {
+  DrawText(line.x, y, pc::Cp866(line.before) + number + pc::Cp866(line.after), REPORT_TEXT);
+  Underline(line.underlineX, y + UNDERLINE_BELOW, number);
+}
 
+void DrawReportText(const game::GameState& g) {
+  const lang::ProgramTexts& t = lang::Texts();
   const ReportFigures f = Figures(g);
 
-  const std::string initialCash = Money(g.initialCash, 8);
-  DrawText(60, 200, startLine + initialCash + inCash, REPORT_TEXT);
-  Underline(355, 210, initialCash);
-
-  const std::string cashNow = Money(f.cash, 9);
-  DrawText(150, 220, nowLine + cashNow + nowInCash, REPORT_TEXT);
-  Underline(258, 230, cashNow);
+  DrawReportLine(t.startCash, START_CASH_Y, Money(g.initialCash, 8));
+  DrawReportLine(t.cashNow, CASH_NOW_Y, Money(f.cash, 9));
 
   if (f.sharesNow == f.sharesBefore) {
-    DrawText(60, 250, unchanged + Money(f.sharesBefore, 8), REPORT_TEXT);
+    DrawText(t.unchanged.x, UNCHANGED_Y, pc::Cp866(t.unchanged.before) + Money(f.sharesBefore, 8),
+             REPORT_TEXT);
     pc::SetColor(REPORT_UNDERLINE);
-    pc::Line(436, 260, 500, 260);
+    pc::Line(t.unchanged.underlineX, UNCHANGED_Y + UNDERLINE_BELOW,
+             t.unchanged.underlineX + UNCHANGED_UNDERLINE, UNCHANGED_Y + UNDERLINE_BELOW);
     return;
   }
-  DrawText(153, 240, besides, REPORT_TEXT);
-  DrawText(150, 256,
-           (f.sharesNow >= f.sharesBefore ? rose : fell) + Money(f.sharesBefore, 8) + to +
-               Money(f.sharesNow, 8),
+  DrawText(t.besidesX, BESIDES_Y, pc::Cp866(t.besides), REPORT_TEXT);
+  DrawText(t.changeX, CHANGE_Y,
+           pc::Cp866(f.sharesNow >= f.sharesBefore ? t.rose : t.fell) + Money(f.sharesBefore, 8) +
+               pc::Cp866(t.to) + Money(f.sharesNow, 8),
            REPORT_CHANGE);
 }
 
 }  // namespace
 
 bool AskQuit() {
-  static const std::string question = pc::Cp866("Выйти из программы?");
-  static const std::string choices = pc::Cp866(" (Д/Н)");
+  const lang::ProgramTexts& t = lang::Texts();
   DrawQuestionBox({QUESTION_FILL, QUESTION_FRAME, QUESTION_BACK, QUESTION_TEXT});
-  DrawText(386, 327, question, QUESTION_TEXT);
-  DrawText(435, 339, choices, QUESTION_TEXT);
+  DrawText(t.quitQuestionX, QUESTION_Y, pc::Cp866(t.quitQuestion), QUESTION_TEXT);
+  DrawText(CHOICES_X, CHOICES_Y, pc::Cp866(t.quitChoices), QUESTION_TEXT);
   const uint8_t answer = pc::ReadWholeKey(WAIT_QUIT).character;
   RemoveQuestion();
   return IsYesKey(answer);

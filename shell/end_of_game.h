@@ -3,7 +3,7 @@
 
 namespace shell {
 
-// "Выйти из программы?" over the bottom of the board; true for yes.
+// The quit question over the bottom of the board; true for yes.
 bool AskQuit();
 // Asks first unless the last month is closed; on yes draws the capital
 // report and sets gameOver.

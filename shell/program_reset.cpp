@@ -3,6 +3,7 @@
 #include "browser/browser_state.h"
 #include "charts/chart_values.h"
 #include "documents/document_state.h"
+#include "lang/language.h"
 #include "resources/graphics_startup.h"
 #include "resources/messages.h"
 #include "shell/shell_state.h"
@@ -16,6 +17,7 @@
 namespace shell {
 
 void ResetProgram() {
+  lang::SetLanguage(lang::Language::Russian);
   res::ResetMessages();
   res::ClearLastMouseEvent();
   text::ResetFont();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "lang/texts.h"
 #include "platform/cp866.h"
 #include "platform/heap.h"
 #include "shell/number_text.h"
@@ -43,11 +44,11 @@ void BuildCompanyList(const game::GameState& g) {
 }  // namespace
 
 void DrawQuotesPanel() {
-  static const std::string heading = pc::Cp866(" Компания         Курс акций   Дивиденды");
   static const std::string rule(RULE_LENGTH, static_cast<char>(RULE_CHAR));
   game::GameState& g = Game();
   const pc::Rect r = win::Slot(win::WIN_QUOTES).rect;
-  DrawPanelText(r, QUOTES_NAME_X, QUOTES_HEADING_Y, heading, QUOTES_COLOUR);
+  DrawPanelText(r, QUOTES_NAME_X, QUOTES_HEADING_Y, pc::Cp866(lang::Texts().quotesHeading),
+                QUOTES_COLOUR);
   DrawPanelText(r, QUOTES_NAME_X, QUOTES_RULE_Y, rule, QUOTES_COLOUR);
   for (int i = 1; i <= game::COMPANY_COUNT; ++i) {
     const game::Company& c = g.company(i);

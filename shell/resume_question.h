@@ -7,9 +7,9 @@ namespace shell {
 // The loop of the question's key wait.
 inline constexpr const char* WAIT_RESUME = "resume";
 
-// "Продолжить начатую игру? (Д/Н)" in place of the title's prompt; waits
-// for an answer: true for Д, д, L or l, false for Н, н, Y, y or Esc; any
-// other key is not an answer.
+// The language's question ("Продолжить начатую игру? (Д/Н)") in place of
+// the title's prompt; waits for an answer: true for a yes key, false for a
+// no key (shell/answer_keys.h) or Esc; any other key is not an answer.
 bool AskResume();
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 
 #include "game/calendar_state.h"
 #include "game/new_game.h"
+#include "lang/texts.h"
 #include "platform/status_line.h"
 #include "shell/calendar.h"
 #include "shell/number_text.h"
@@ -21,13 +22,15 @@ std::string Money(double value) {
 void PublishMonthStatus(const game::GameState& g) {
   const int month = g.month % game::MONTHS_PER_YEAR + 1;
   const int year = game::START_YEAR + g.month / game::MONTHS_PER_YEAR;
-  pc::SetStatusLine(std::string("Месяц закрыт, теперь ") + MONTH_NAMES[month] + " " +
-                    std::to_string(year) + ". Наличные: " + Money(g.cash[g.month]) + ".");
+  const lang::ProgramTexts& t = lang::Texts();
+  pc::SetStatusLine(std::string(t.monthClosed) + MonthNameUtf8(month) + " " + std::to_string(year) +
+                    t.cashStatus + Money(g.cash[g.month]) + ".");
 }
 
 void PublishReportStatus(const game::GameState& g) {
-  pc::SetStatusLine("Капитал на начало игры: " + Money(g.initialCapital) +
-                    "\nКапитал теперь: " + Money(g.capitalWindow[game::NewestSlot(g.month)]));
+  const lang::ProgramTexts& t = lang::Texts();
+  pc::SetStatusLine(t.capitalStart + Money(g.initialCapital) + "\n" + t.capitalNow +
+                    Money(g.capitalWindow[game::NewestSlot(g.month)]));
 }
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "text/bitmap_font.h"
 
+#include "lang/texts.h"
 #include "platform/dos_file.h"
 #include "platform/ega.h"
 #include "platform/fatal_message.h"
@@ -21,7 +22,8 @@ void ResetFont() {
 
 void FontLoad(std::string_view fileName) {
   pc::DosFile f;
-  if (pc::Reset(f, fileName) != 0) pc::FatalFile(pc::FileProblem::NotFound, fileName);
+  if (pc::Reset(f, fileName) != 0)
+    pc::FatalFile(lang::FileProblemWords(lang::FileProblem::NotFound), fileName);
   BitmapFont& font = Font();
   font.size = pc::FileSize(f);
   font.glyphs = font.size > 0 ? static_cast<uint8_t*>(pc::GetMem(font.size, fileName)) : nullptr;

@@ -14,6 +14,6 @@ inline constexpr int FATAL_NO_SUCH_WINDOW = 6;
 [[noreturn]] void FatalError(int code, std::string_view text);
 [[noreturn]] void FatalBadWindow();  // error 4
 // The report text of fatal error 4, 5 or 6 (CP866).
-const std::string& WindowErrorText(int code);
+std::string WindowErrorText(int code);
 
 }  // namespace win

@@ -106,7 +106,8 @@ bool Flag(std::string_view v, bool& out) {
 bool ParseStart(std::string_view body, StartFacts& start) {
   const std::vector<std::string_view> words = Words(body);
   if (words.empty() || words[0] != "start") return false;
-  bool version = false, data = false, heap = false, mouse = false, resume = false, started = false;
+  bool version = false, data = false, heap = false, mouse = false, language = false, resume = false,
+       started = false;
   for (size_t i = 1; i < words.size(); ++i) {
     const size_t eq = words[i].find('=');
     if (eq == std::string_view::npos) return false;
@@ -129,6 +130,11 @@ bool ParseStart(std::string_view body, StartFacts& start) {
     } else if (key == "mouse") {
       seen = &mouse;
       ok = Flag(v, start.mouse);
+    } else if (key == "lang") {
+      seen = &language;
+      ok = v.size() >= 2 && v.size() <= 8;
+      for (char c : v) ok = ok && c >= 'a' && c <= 'z';
+      if (ok) start.language = std::string(v);
     } else if (key == "resume") {
       seen = &resume;
       ok = Flag(v, start.askedResume);
@@ -140,7 +146,7 @@ bool ParseStart(std::string_view body, StartFacts& start) {
     if (!seen || *seen || !ok) return false;
     *seen = true;
   }
-  return version && data && heap && mouse && resume && started;
+  return version && data && heap && mouse && language && resume && started;
 }
 
 bool ParseItem(std::string_view item, uint32_t& clock, JournalRecord& r) {
@@ -257,7 +263,8 @@ std::string JournalWriter::Header(const StartFacts& s) {
   return magic + "\n" +
          Seal("start version=" + s.version + " data=" + s.dataSet +
               " heap=" + std::to_string(s.heapBytes) + " mouse=" + (s.mouse ? "1" : "0") +
-              " resume=" + (s.askedResume ? "1" : "0") + " started=" + s.started);
+              " lang=" + s.language + " resume=" + (s.askedResume ? "1" : "0") +
+              " started=" + s.started);
 }
 
 std::string JournalWriter::Record(const JournalRecord& r) {

@@ -26,6 +26,7 @@ struct StartFacts {
   std::string dataSet;       // the data files' identity (16 hex digits)
   uint64_t heapBytes = 0;    // the heap budget
   bool mouse = true;         // a mouse driver installed
+  std::string language;      // of the program's texts ("ru", "en")
   bool askedResume = false;  // the program asked after the title whether to resume
   std::string started;       // local date and time, YYYY-MM-DDTHH:MM:SS (for people)
 };

@@ -289,10 +289,11 @@ void JournalStore::Remove(const fs::path& journal) {
 }
 
 std::unique_ptr<JournalFile> JournalStore::StartJournal(const std::string& started,
-                                                        std::string_view text) {
-  const fs::path path = locked_ ? KeptPath(started, "") : CurrentPath();
-  std::unique_ptr<JournalFile> file = CreateJournalFile(path, text, true, problem_);
-  if (file && locked_) RemoveOldest();
+                                                        std::string_view text, bool apart) {
+  apart = apart || locked_;
+  const fs::path path = apart ? KeptPath(started, "") : CurrentPath();
+  std::unique_ptr<JournalFile> file = CreateJournalFile(path, text, durable_, problem_);
+  if (file && apart) RemoveOldest();
   return file;
 }
 

@@ -87,7 +87,9 @@ std::string LocalDateTime();
 
 class JournalStore {
  public:
-  explicit JournalStore(std::filesystem::path dir) : dir_(std::move(dir)) {}
+  // `durable`: its journal files are synced to the disk (JournalFile).
+  explicit JournalStore(std::filesystem::path dir, bool durable = true)
+      : dir_(std::move(dir)), durable_(durable) {}
   ~JournalStore();
   JournalStore(const JournalStore&) = delete;
   JournalStore& operator=(const JournalStore&) = delete;
@@ -112,15 +114,17 @@ class JournalStore {
   std::filesystem::path KeepCurrent(const std::string& started, std::string_view reason = {});
   // A journal of the store's (the current one, or one kept) removed.
   void Remove(const std::filesystem::path& journal);
-  // A new current journal holding `text`, or, while another bourse holds
-  // the current game, a new kept one.
-  std::unique_ptr<JournalFile> StartJournal(const std::string& started, std::string_view text);
+  // A new current journal holding `text`, or a new kept one `apart` or
+  // while another bourse holds the current game.
+  std::unique_ptr<JournalFile> StartJournal(const std::string& started, std::string_view text,
+                                            bool apart = false);
 
  private:
   std::filesystem::path KeptPath(const std::string& started, std::string_view reason) const;
   void RemoveOldest();
 
   std::filesystem::path dir_;
+  bool durable_;
   int lockFd_ = -1;
   bool locked_ = false;
   std::string problem_;

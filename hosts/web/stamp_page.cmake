@@ -8,10 +8,12 @@
 # are.
 # The data files the program has not preloaded (all but TITLE_FILES) go
 # into bourse-more.data, one after another, with their names and sizes in
-# index.html.
+# index.html. Each translation's set (DATA/<code>/) makes two packages the
+# same way: bourse-<code>.data of its TITLE_FILES, bourse-<code>-more.data
+# of the rest.
 # cmake -DPAGE_SOURCES=DIR -DPROGRAM=DIR -DICONS=DIR -DDATA=DIR
-#       -DTITLE_FILES=NAME,NAME... -DOUT=DIR -DGZIP=PATH [-DBROTLI=PATH]
-#       -P stamp_page.cmake
+#       -DTITLE_FILES=NAME,NAME... [-DTRANSLATIONS=CODE,CODE...] -DOUT=DIR
+#       -DGZIP=PATH [-DBROTLI=PATH] -P stamp_page.cmake
 cmake_minimum_required(VERSION 3.20)
 foreach(var PAGE_SOURCES PROGRAM ICONS DATA TITLE_FILES OUT GZIP)
   if(NOT DEFINED ${var})
@@ -48,35 +50,56 @@ function(fill_placeholders var)
   set(${var} "${text}" PARENT_SCOPE)
 endfunction()
 
-# The rest of the data, in the order of the list in index.html.
+# package(NAME DIR TITLE): the data files of DIR that are (TITLE true) or are
+# not (false) TITLE_FILES, one after another, into a package NAME; sets
+# `source_<NAME>` to its file and `files_<NAME>` to the list of its files
+# for index.html, in its order.
 string(REPLACE "," ";" title_files "${TITLE_FILES}")
-file(GLOB data_paths LIST_DIRECTORIES false ${DATA}/*)
-list(SORT data_paths)
-set(more_paths)
-set(more_json)
-foreach(path ${data_paths})
-  get_filename_component(name ${path} NAME)
-  if(name IN_LIST title_files)
-    continue()
+string(REPLACE "," ";" translations "${TRANSLATIONS}")
+function(package name dir title)
+  file(GLOB data_paths LIST_DIRECTORIES false ${dir}/*)
+  list(SORT data_paths)
+  set(paths)
+  set(json)
+  foreach(path ${data_paths})
+    get_filename_component(file ${path} NAME)
+    if(file IN_LIST title_files)
+      set(is_title TRUE)
+    else()
+      set(is_title FALSE)
+    endif()
+    if(NOT is_title STREQUAL title OR file MATCHES "\\.trm$")
+      continue()
+    endif()
+    list(APPEND paths ${path})
+    file(SIZE ${path} bytes)
+    if(json)
+      string(APPEND json ", ")
+    endif()
+    string(APPEND json "[\"${file}\", ${bytes}]")
+  endforeach()
+  set(out ${OUT}/${name}.tmp)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${paths} OUTPUT_FILE ${out}
+                  RESULT_VARIABLE failed)
+  if(failed OR NOT paths)
+    message(FATAL_ERROR "stamp_page.cmake: cannot write ${name}")
   endif()
-  list(APPEND more_paths ${path})
-  file(SIZE ${path} bytes)
-  if(more_json)
-    string(APPEND more_json ", ")
-  endif()
-  string(APPEND more_json "[\"${name}\", ${bytes}]")
-endforeach()
-set(more ${OUT}/more.tmp)
-execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${more_paths} OUTPUT_FILE ${more}
-                RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "stamp_page.cmake: cannot write bourse-more.data")
-endif()
+  set(source_${name} ${out} PARENT_SCOPE)
+  set(files_${name} "${json}" PARENT_SCOPE)
+endfunction()
+
+package(bourse-more.data ${DATA} FALSE)
 set(PROGRAM_FILES bourse.js bourse.wasm bourse.data bourse-more.data)
+set(PACKAGES bourse-more.data)
+foreach(code ${translations})
+  package(bourse-${code}.data ${DATA}/${code} TRUE)
+  package(bourse-${code}-more.data ${DATA}/${code} FALSE)
+  list(APPEND PROGRAM_FILES bourse-${code}.data bourse-${code}-more.data)
+  list(APPEND PACKAGES bourse-${code}.data bourse-${code}-more.data)
+endforeach()
 set(source_bourse.js ${PROGRAM}/bourse.js)
 set(source_bourse.wasm ${PROGRAM}/bourse.wasm)
 set(source_bourse.data ${PROGRAM}/bourse.data)
-set(source_bourse-more.data ${more})
 
 set(stamped)
 set(cached)
@@ -117,12 +140,14 @@ foreach(name ${PROGRAM_FILES})
   endif()
   string(APPEND files_json
          "\"${name}\": {\"url\": \"${url_${name}}\", \"bytes\": ${bytes}, \"sha256\": \"${sha_${name}}\"")
-  if(name STREQUAL "bourse-more.data")
-    string(APPEND files_json ", \"files\": [${more_json}]")
+  if(name IN_LIST PACKAGES)
+    string(APPEND files_json ", \"files\": [${files_${name}}]")
   endif()
   string(APPEND files_json "}")
 endforeach()
-file(REMOVE ${more})
+foreach(name ${PACKAGES})
+  file(REMOVE ${source_${name}})
+endforeach()
 
 file(READ ${PAGE_SOURCES}/index.html html)
 fill_placeholders(html)
@@ -130,7 +155,7 @@ string(REPLACE "@FILES@" "{\n  ${files_json}\n}" html "${html}")
 file(READ ${PAGE_SOURCES}/bourse.css css)
 string(REPLACE "<link rel=\"stylesheet\" href=\"bourse.css\">" "<style>\n${css}</style>" html
        "${html}")
-foreach(script host.js screen.js input.js load.js)
+foreach(script texts.js host.js screen.js input.js load.js)
   file(READ ${PAGE_SOURCES}/${script} js)
   string(REPLACE "<script src=\"${script}\"></script>" "<script>\n${js}</script>" html "${html}")
 endforeach()

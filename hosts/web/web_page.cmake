@@ -25,6 +25,11 @@ function(bourse_web_page target)
   # The title's data files into the root of the virtual file system, where
   # the program runs ("SHELL:" keeps CMake from merging the repeated option).
   file(GLOB data_files LIST_DIRECTORIES false CONFIGURE_DEPENDS ${BOURSE_DATA_DIR}/*)
+  foreach(code ${BOURSE_TRANSLATIONS})
+    file(GLOB translated LIST_DIRECTORIES false CONFIGURE_DEPENDS ${BOURSE_DATA_DIR}/${code}/*)
+    list(APPEND data_files ${translated})
+  endforeach()
+  string(REPLACE ";" "," translations "${BOURSE_TRANSLATIONS}")
   foreach(name ${title_data})
     target_link_options(${target} PRIVATE "SHELL:--preload-file ${BOURSE_DATA_DIR}/${name}@/${name}")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${BOURSE_DATA_DIR}/${name})
@@ -42,7 +47,8 @@ function(bourse_web_page target)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page.stamp
                      COMMAND ${CMAKE_COMMAND} -DPAGE_SOURCES=${sources} -DPROGRAM=${program_dir}
                              -DICONS=${icons} -DDATA=${BOURSE_DATA_DIR}
-                             -DTITLE_FILES=${title_files} -DOUT=${BOURSE_WEB_PAGE} -DGZIP=${BOURSE_GZIP}
+                             -DTITLE_FILES=${title_files} -DTRANSLATIONS=${translations}
+                             -DOUT=${BOURSE_WEB_PAGE} -DGZIP=${BOURSE_GZIP}
                              ${brotli} -P ${stamp}
                      COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/page.stamp
                      DEPENDS ${target} ${stamp} ${page_sources} ${data_files}

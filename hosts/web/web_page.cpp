@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstddef>
+#include <string>
 
 #include "platform/host_api.h"
 
@@ -44,6 +45,9 @@ EM_JS(void, bourse_ended, (int code), {
 });
 EM_ASYNC_JS(void, bourse_wait_for_new_game, (), {
   await Bourse.newGameAsked();
+});
+EM_JS(void, bourse_page_language, (char* out, int size), {
+  stringToUTF8(Language.code, out, size);
 });
 // clang-format on
 
@@ -94,6 +98,12 @@ void ShowProgramEndOnPage(int code) {
 
 void WaitForNewGameOnPage() {
   bourse_wait_for_new_game();
+}
+
+std::string PageLanguage() {
+  char code[8] = {};
+  bourse_page_language(code, sizeof code);
+  return code;
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "hosts/view/screen_frame.h"
@@ -57,5 +58,7 @@ void ShowProgramEndOnPage(int code);
 // Returns when the player asks for a new game on the end screen (the program
 // starts again inside the page, without the network).
 void WaitForNewGameOnPage();
+// The code of the language the page plays in ("ru", "en": page/texts.js).
+std::string PageLanguage();
 
 }  // namespace host

@@ -11,19 +11,24 @@
 #include <string>
 #include <vector>
 
+#include "lang/language.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(DataSet, ListsEveryFileOfTheBuiltData) {
-  std::vector<std::string> built;
-  for (const auto& e : fs::directory_iterator(BOURSE_DATA_DIR)) {
-    built.push_back(e.path().filename().string());
-  }
-  std::sort(built.begin(), built.end());
+// Every language's set: the data directory's files, and its folder's.
+TEST(DataSet, ListsEveryFileOfEachBuiltSet) {
   std::vector<std::string> listed(app::DATA_SET_FILES.begin(), app::DATA_SET_FILES.end());
   std::sort(listed.begin(), listed.end());
-  EXPECT_EQ(built, listed);
+  for (const lang::LanguageInfo& language : lang::LANGUAGES) {
+    std::vector<std::string> built;
+    for (const auto& e : fs::directory_iterator(fs::path(BOURSE_DATA_DIR) / language.dataFolder)) {
+      if (e.is_regular_file()) built.push_back(e.path().filename().string());
+    }
+    std::sort(built.begin(), built.end());
+    EXPECT_EQ(built, listed) << language.name;
+  }
 }
 
 TEST(DataSet, ItsIdentityFollowsEveryFile) {

@@ -32,6 +32,9 @@ TEST(DesktopArgs, EachCommandLineGetsItsAnswer) {
       {{"--help=x"}, UsageError, "", "unknown option --help=x"},  // a flag takes no value
       {{"-"}, UsageError, "", "unknown option -"},
       {{"stray"}, UsageError, "", "unexpected argument stray"},
+      {{"--lang", "en"}, Run, "", ""},
+      {{"--lang=fr"}, UsageError, "", "--lang needs ru or en"},
+      {{"--lang"}, UsageError, "", "--lang needs ru or en"},
       {{"--new"}, Run, "", "", ResumeChoice::New},
       {{"--resume", "--resume"}, Run, "", "", ResumeChoice::Resume},
       {{"--new", "--resume"}, UsageError, "", "--new and --resume cannot both be given"},
@@ -57,13 +60,16 @@ TEST(DesktopArgs, EachCommandLineGetsItsAnswer) {
 
 TEST(DesktopArgs, TheHelpListsTheTablesOptionsInColumns) {
   const std::string help = app::DesktopHelpText({"/here", "/there"}, "/state/bourse");
-  EXPECT_EQ(help.rfind("Usage: bourse [--data DIR] [--scale sharp|integer] [--fullscreen] "
-                       "[--window WxH] [--new] [--resume] [--replay FILE] [--dump-state FILE]\n",
+  EXPECT_EQ(help.rfind("Usage: bourse [--data DIR] [--lang ru|en] [--scale sharp|integer] "
+                       "[--fullscreen] [--window WxH] [--new] [--resume] [--replay FILE] "
+                       "[--dump-state FILE]\n",
                        0),
             0u)
       << help;
   EXPECT_NE(help.find("Options:\n"
                       "  --data DIR             play with the data files in DIR\n"
+                      "  --lang ru|en           play in Russian or English (default: the "
+                      "locale's language)\n"
                       "  --scale sharp|integer  sharp (the default): 4:3 at any size, by whole\n"
                       "                         factors and one smooth step; integer: every pixel\n"
                       "                         the same whole number of screen pixels\n"
@@ -82,6 +88,38 @@ TEST(DesktopArgs, TheHelpListsTheTablesOptionsInColumns) {
       << help;
   EXPECT_NE(help.find("  /here\n  /there\n"), std::string::npos) << help;
   EXPECT_NE(help.find("in /state/bourse,\n"), std::string::npos) << help;
+}
+
+// --lang wins; without it the first of LC_ALL, LC_MESSAGES and LANG that is
+// set and not empty decides: Russian for ru and ru_*, English for the rest.
+TEST(DesktopArgs, TheLanguageFromTheOptionElseTheLocale) {
+  using lang::Language;
+  struct Case {
+    const char *lcAll, *lcMessages, *lang;
+    Language expected;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, nullptr, Language::English},
+      {nullptr, nullptr, "ru_RU.UTF-8", Language::Russian},
+      {nullptr, nullptr, "ru", Language::Russian},
+      {nullptr, nullptr, "ru_UA@euro", Language::Russian},
+      {nullptr, nullptr, "run", Language::English},
+      {nullptr, nullptr, "en_GB.UTF-8", Language::English},
+      {nullptr, nullptr, "C", Language::English},
+      {nullptr, "de_DE.UTF-8", "ru_RU.UTF-8", Language::English},
+      {"ru_RU.KOI8-R", "en_US.UTF-8", "en_US.UTF-8", Language::Russian},
+      {"", "ru_RU.UTF-8", "en_US.UTF-8", Language::Russian},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(lang::LanguageOfLocale(c.lcAll, c.lcMessages, c.lang), c.expected)
+        << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+        << (c.lang ? c.lang : "-");
+  }
+  app::DesktopOptions options;
+  options.language = Language::English;
+  EXPECT_EQ(app::DesktopLanguage(options), Language::English);
+  options.language = Language::Russian;
+  EXPECT_EQ(app::DesktopLanguage(options), Language::Russian);
 }
 
 }  // namespace

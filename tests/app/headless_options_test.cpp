@@ -27,14 +27,17 @@ TEST(HeadlessArgs, DefaultsAndEveryOption) {
   EXPECT_EQ(a.options.clockStart, 3600000u);
   EXPECT_EQ(a.options.heapBytes, pc::DEFAULT_HEAP_BUDGET);
   EXPECT_FALSE(a.options.noMouse);
+  EXPECT_EQ(a.options.language, lang::Language::Russian);
   EXPECT_EQ(a.options.scriptPath, "run.txt");
 
-  a = Parse({"--data", "d", "--clock", "23:59:59.99", "--heap=300000", "--no-mouse", "-"});
+  a = Parse({"--data", "d", "--clock", "23:59:59.99", "--heap=300000", "--no-mouse", "--lang", "en",
+             "-"});
   ASSERT_EQ(a.outcome, app::ArgsOutcome::Run) << a.message;
   EXPECT_EQ(a.options.dataDir, "d");
   EXPECT_EQ(a.options.clockStart, 8639999u);
   EXPECT_EQ(a.options.heapBytes, 300000u);
   EXPECT_TRUE(a.options.noMouse);
+  EXPECT_EQ(a.options.language, lang::Language::English);
   EXPECT_EQ(a.options.scriptPath, "-");
 
   // A replay needs no script, and takes its heap, mouse and clock from the journal.
@@ -54,7 +57,7 @@ TEST(HeadlessArgs, DefaultsAndEveryOption) {
 TEST(HeadlessArgs, TheHelpListsTheTablesOptionsInColumns) {
   const std::string help = app::HeadlessHelpText("/build/data");
   EXPECT_EQ(help.rfind("Usage: bourse-headless [--data DIR] [--clock HH:MM:SS.hh] [--heap BYTES] "
-                       "[--no-mouse] [--replay FILE] [--record FILE] SCRIPT\n",
+                       "[--no-mouse] [--lang ru|en] [--replay FILE] [--record FILE] SCRIPT\n",
                        0),
             0u)
       << help;
@@ -67,6 +70,8 @@ TEST(HeadlessArgs, TheHelpListsTheTablesOptionsInColumns) {
                       std::to_string(pc::DEFAULT_HEAP_BUDGET) +
                       ")\n"
                       "  --no-mouse          start without a mouse driver\n"
+                      "  --lang ru|en        the language: ru (the default), or en with the data "
+                      "files of DIR/en\n"
                       "  --replay FILE       run the program from the journal FILE first, then "
                       "from SCRIPT\n"
                       "  --record FILE       write the run's journal to FILE\n"
@@ -106,6 +111,7 @@ TEST(HeadlessArgs, UsageErrors) {
       {"--heap", "0", "a"},
       {"--heap", "12k", "a"},
       {"--data"},
+      {"--lang", "de", "a"},
       {"--verbose", "a"},
       {"--record", "j.journal"},
       {"--replay", "j.journal", "--heap", "300000"},

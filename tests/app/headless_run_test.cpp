@@ -74,7 +74,8 @@ TEST_F(Headless, RunnerReadsTheScriptHereAndRunsThere) {
   EXPECT_FALSE(ran);
   EXPECT_EQ(err, "bourse-headless: cannot read the script 'data': Is a directory\n");
 
-  const app::GameDataSearch found = {app::DataChoice::Search, "/d", {"/d"}};
+  const app::GameDataSearch found = {
+      app::DataChoice::Search, lang::Language::Russian, "/d", {"/d"}};
   const char* argv[] = {"bourse-headless", "--help"};
   testing::internal::CaptureStdout();
   EXPECT_EQ(app::HeadlessMain(2, argv, found, [] {}), 0);

@@ -66,6 +66,7 @@ class JournalledGame : public ::testing::Test {
     app::JournalledGame game;
     game.choice = choice;
     game.directory = State();
+    game.durable = false;
     testing::internal::CaptureStderr();
     Outcome o;
     o.code = app::PlayJournalled(live, run, game);
@@ -96,6 +97,7 @@ class JournalledGame : public ::testing::Test {
     j.start.version = app::ProgramVersion();
     j.start.dataSet = app::DataSetIdentity(dir_ / "data");
     j.start.heapBytes = pc::DEFAULT_HEAP_BUDGET;
+    j.start.language = "ru";
     j.start.started = "2026-05-01T12:00:00";
     if (change) change(j.start);
     j.records = records;
@@ -218,6 +220,23 @@ TEST_F(JournalledGame, ABadJournalIsKeptAsideWithOneLineAndANewGameStarts) {
     EXPECT_EQ(Game("s.json")["waitPoint"], "main");
     EXPECT_EQ(Game("s.json")["game"]["month"], 0);
   }
+}
+
+// A game in another language is neither offered nor set aside: it waits for
+// a game in its language, and this one is kept with the others.
+TEST_F(JournalledGame, AnotherLanguagesGameWaitsForAGameInIt) {
+  const std::string english = Journal({}, [](host::StartFacts& f) { f.language = "en"; });
+  fs::create_directories(State());
+  std::ofstream(Current(), std::ios::binary) << english;
+  const Outcome o = Play("key Space\nkey Tab\nstate s.json\n");
+  EXPECT_EQ(o.err, "bourse: " + Current().string() +
+                       ": the unfinished game there waits: it was played in the game's \"en\" "
+                       "texts (this game plays in \"ru\": give --lang en); this game is kept in " +
+                       (State() / "games").string() + "\n");
+  EXPECT_EQ(Game("s.json")["waitPoint"], "main");
+  EXPECT_EQ(ReadText(Current()), english);
+  ASSERT_EQ(Kept().size(), 1u);
+  EXPECT_EQ(host::ReadJournal(ReadText(Kept()[0])).journal.start.language, "ru");
 }
 
 // Every cut of a journal's last records, and a byte flipped in each of its

@@ -5,6 +5,7 @@
 #include "documents/document_check.h"
 #include "documents/document_state.h"
 #include "documents/picture_topic.h"
+#include "lang/texts.h"
 #include "platform/heap.h"
 #include "tests/documents/document_test_support.h"
 
@@ -125,7 +126,7 @@ TEST_F(Loader, DamagedAndMissingDocuments) {
 // Start-up's check finds every damage loading a topic would trip on, and
 // the picture files, before anything is loaded: the heap stays as it was.
 TEST_F(Loader, TheStartUpCheckFindsEachDamageFirst) {
-  using pc::FileProblem;
+  using lang::FileProblem;
   const std::string good = docs::DocumentFileBytes(Topics());
   const size_t memory = pc::MaxAvail(), free = pc::MemAvail();
   for (const Damage& c : Damages()) {

@@ -1,7 +1,7 @@
 // Every fact the strategy topic (help 13) states is what the market model
-// does: each phrase of the topic below comes with the check that proves it,
-// and every number in the topic stands in one of these phrases. A changed
-// sentence fails here until its check is changed with it.
+// does: each phrase of the topic below, in each language, comes with the
+// check that proves it, and every number in the topic stands in one of these
+// phrases. A changed sentence fails here until its check is changed with it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -108,13 +108,16 @@ game::GameState ThroughFirstDividend(int seed) {
   return g;
 }
 
+// A fact as each language's topic states it, and its check.
 struct Fact {
-  const char* says;
+  const char* russian;
+  const char* english;
   std::function<void()> check;
 };
 
 const std::vector<Fact> FACTS = {
     {"не бывает меньше 1.00 на акцию, даже у акции ценой 0.20",
+     "is never less than 1.00 a share, even for a share priced at 0.20",
      [] {
        TestClock clock;
        for (const double price : {0.2, 2.0, 7.5, 30.0, 400.0}) {
@@ -127,6 +130,7 @@ const std::vector<Fact> FACTS = {
        }
      }},
     {"с 1994 года каждая акция приносит не меньше 1.00 в год",
+     "from 1994 on every share earns at least 1.00 a year",
      [] {
        bool lowerBefore = false;
        for (int seed = 0; seed < 40; ++seed) {
@@ -142,6 +146,7 @@ const std::vector<Fact> FACTS = {
        EXPECT_TRUE(lowerBefore) << "the first dividends, of 1993, can be smaller";
      }},
     {"Акция за 2.00 с дивидендом 1.00 за один декабрь вернёт половину своей цены",
+     "A share at 2.00 with a dividend of 1.00 pays back half its price in a single December",
      [] {
        TestClock clock;
        bool seen = false;
@@ -157,6 +162,7 @@ const std::vector<Fact> FACTS = {
        EXPECT_DOUBLE_EQ(g.cash[2], 100.0 + 50 * 1.0);
      }},
     {"дивиденд платят и за акции, купленные при этом закрытии",
+     "the dividend is paid on shares bought at that very close, too",
      [] {
        TestClock clock;
        const game::GameState g = Filled(AfterMove(game::DIVIDEND_MONTH), clock, 20, 20.0);
@@ -164,6 +170,8 @@ const std::vector<Fact> FACTS = {
        EXPECT_DOUBLE_EQ(g.cash[2], 100.0 - 20 * 20.0 + (50 + 20) * 0.5);
      }},
     {"за 1993 год в среднем около 1390.00 дивидендов - почти в 14 раз больше начальных наличных",
+     "earns about 1390.00 in dividends for 1993 on average - almost 14 times the cash you start "
+     "with",
      [] {
        double sum = 0;
        constexpr int GAMES = 10000;
@@ -183,6 +191,7 @@ const std::vector<Fact> FACTS = {
        EXPECT_LT(mean / game::START_CASH, 14.0);
      }},
     {"Новость часто действует уже при закрытии того месяца, в котором вышла",
+     "News often acts at the close of the very month it comes out in",
      [] {
        int atOnce = 0;
        for (const game::NewsEvent& e : game::NEWS_EVENTS) atOnce += e.start == 0;
@@ -194,6 +203,7 @@ const std::vector<Fact> FACTS = {
        EXPECT_NE(g.company(2).priceShock[8], 0.0) << "written for the close of this month";
      }},
     {"Покупку же биржа сравнивает со старым курсом",
+     "But the exchange compares your bid with the old price",
      [] {
        // A news shock lifts BBS by the most a close allows; a bid at the old
        // price still counts as one at the price, not as one below it.
@@ -215,18 +225,19 @@ const std::vector<Fact> FACTS = {
          EXPECT_GE(Bought(g), 8);
        }
      }},
-    {"не больше акций, чем их предложено на рынке",
+    {"не больше акций, чем их предложено на рынке", "no more shares than are offered on the market",
      [] {
        const Range r = BoughtOverTimes(60, 20.0);
        EXPECT_EQ(r.most, 30);
        EXPECT_EQ(r.least, 30);
      }},
-    {"по цене ниже половины курса - ничего",
+    {"по цене ниже половины курса - ничего", "at a price below half the market price - nothing",
      [] {
        const Range r = BoughtOverTimes(60, 4.99);
        EXPECT_EQ(r.most, 0);
      }},
     {"от половины курса, но ниже курса - половину или меньше",
+     "from half the price up to just below it - half or less",
      [] {
        for (const double bid : {5.0, 9.99}) {
          const Range r = BoughtOverTimes(60, bid);
@@ -235,6 +246,7 @@ const std::vector<Fact> FACTS = {
        }
      }},
     {"от курса до цены в полтора раза выше курса - не меньше двух третей",
+     "from the price up to one and a half times it - at least two thirds",
      [] {
        for (const double bid : {10.0, 15.0}) {
          const Range r = BoughtOverTimes(60, bid);
@@ -243,12 +255,15 @@ const std::vector<Fact> FACTS = {
        }
      }},
     {"по цене больше чем в полтора раза выше курса - все",
+     "at more than one and a half times the price - all of them",
      [] {
        const Range r = BoughtOverTimes(60, 15.01);
        EXPECT_EQ(r.least, 30);
      }},
     {"Заявка по курсу на покупку поднимает курс вчетверо сильнее, чем такая же заявка на продажу "
      "его опускает",
+     "A buy order at the price lifts the price four times as much as the same sell order "
+     "lowers it",
      [] {
        for (const double last : {0.5, 10.0, 300.0}) {
          const double up = game::NewMarketPrice(last, 100, 0, 2 * last, last, 4500) - last;
@@ -257,13 +272,17 @@ const std::vector<Fact> FACTS = {
        }
      }},
     {"У BBS (1000 акций) заявка на покупку 100 акций по курсу сама по себе поднимает курс на 20 %",
+     "At BBS (1000 shares) a buy order for 100 shares at the price lifts the price by 20 % on its "
+     "own",
      [] {
        EXPECT_EQ(game::COMPANY_SHARES_ISSUED[0], 1000);
        EXPECT_DOUBLE_EQ(game::NewMarketPrice(10.0, 100, 0, 20.0, 10.0, 1000), 12.0);
      }},
     {"заявка на продажу 100 акций по курсу опускает его лишь на 5 %",
+     "a sell order for 100 shares at the price lowers it by only 5 %",
      [] { EXPECT_DOUBLE_EQ(game::NewMarketPrice(10.0, 0, 100, 10.0, 20.0, 1000), 9.5); }},
     {"Считается вся заявка, даже если купить удалось не всё",
+     "The whole order counts, even when not all of it could be bought",
      [] {
        // The same move with and without the order: the whole order stays in
        // the demand, though the 30 shares offered fill only part of it.
@@ -287,30 +306,45 @@ const std::vector<Fact> FACTS = {
      }},
 };
 
-std::string StrategyText() {
-  const auto topics = doctext::ReadTopics({doctext::DOCUMENT_SOURCES + "/help/13_strategy.txt"});
+// The topic in each language, and what it says of each fact.
+struct Topic {
+  const char* name;
+  std::string source;
+  const char* Fact::*says;
+};
+const Topic TOPICS[] = {
+    {"Russian", doctext::DOCUMENT_SOURCES + "/help/13_strategy.txt", &Fact::russian},
+    {"English", std::string(BOURSE_SOURCE_DIR) + "/data/en/documents/help/13_strategy.txt",
+     &Fact::english},
+};
+
+std::string StrategyText(const Topic& topic) {
+  const auto topics = doctext::ReadTopics({topic.source});
   return topics.count(13) ? doctext::Joined(topics.at(13)) : std::string();
 }
 
 TEST(StrategyFacts, EveryFactTheTopicStatesIsWhatTheModelDoes) {
-  const std::string text = StrategyText();
-  ASSERT_FALSE(text.empty());
+  for (const Topic& topic : TOPICS) {
+    const std::string text = StrategyText(topic);
+    ASSERT_FALSE(text.empty()) << topic.name;
+    for (const Fact& fact : FACTS) {
+      SCOPED_TRACE(fact.*topic.says);
+      EXPECT_NE(text.find(fact.*topic.says), std::string::npos)
+          << "the " << topic.name << " topic no longer says this";
+    }
+  }
   for (const Fact& fact : FACTS) {
-    SCOPED_TRACE(fact.says);
-    EXPECT_NE(text.find(fact.says), std::string::npos) << "the topic no longer says this";
+    SCOPED_TRACE(fact.english);
     fact.check();
   }
 }
 
-// A number written into the topic without a fact to check it fails here;
-// the names of keys (F7, F10) are not numbers.
-TEST(StrategyFacts, EveryNumberOfTheTopicIsInAFact) {
-  const std::string text = StrategyText();
+void ExpectEveryNumberInAFact(const std::string& text, const char* Fact::*says) {
   std::vector<bool> covered(text.size(), false);
   for (const Fact& fact : FACTS) {
-    const std::string says = fact.says;
-    for (size_t at = text.find(says); at != std::string::npos; at = text.find(says, at + 1)) {
-      std::fill(covered.begin() + at, covered.begin() + at + says.size(), true);
+    const std::string phrase = fact.*says;
+    for (size_t at = text.find(phrase); at != std::string::npos; at = text.find(phrase, at + 1)) {
+      std::fill(covered.begin() + at, covered.begin() + at + phrase.size(), true);
     }
   }
   for (size_t i = 0; i < text.size(); ++i) {
@@ -323,6 +357,15 @@ TEST(StrategyFacts, EveryNumberOfTheTopicIsInAFact) {
     const bool key = i > 0 && text[i - 1] == 'F';
     EXPECT_TRUE(key || covered[i]) << "a number no fact checks: " << text.substr(i, end - i);
     i = end;
+  }
+}
+
+// A number written into the topic without a fact to check it fails here;
+// the names of keys (F7, F10) are not numbers.
+TEST(StrategyFacts, EveryNumberOfTheTopicIsInAFact) {
+  for (const Topic& topic : TOPICS) {
+    SCOPED_TRACE(topic.name);
+    ExpectEveryNumberInAFact(StrategyText(topic), topic.says);
   }
 }
 

@@ -134,6 +134,30 @@ TEST(BourseStart, FindsTheDataFromWhereverItIsStarted) {
   }
 }
 
+// The English set is the folder en/ of the data directory; the locale picks
+// it where --lang does not.
+TEST(BourseStart, PlaysInTheSetOfTheLanguageChosen) {
+  const Scratch scratch;
+  const fs::path elsewhere = scratch.Dir("elsewhere");
+  const fs::path builtData = fs::canonical(BOURSE_DATA_DIR);
+  struct Case {
+    const char* what;
+    std::vector<std::string> args, env;
+    fs::path set;
+  };
+  const Case cases[] = {
+      {"--lang en", {"--lang", "en"}, {}, builtData / "en"},
+      {"an English locale", {}, {"LANG=en_GB.UTF-8"}, builtData / "en"},
+      {"LC_ALL over LANG", {}, {"LC_ALL=C", "LANG=ru_RU.UTF-8"}, builtData / "en"},
+      {"--lang ru over the locale", {"--lang=ru"}, {"LC_ALL=en_US.UTF-8"}, builtData},
+      {"a Russian locale", {}, {"LC_MESSAGES=ru_RU.UTF-8", "LANG=en_US.UTF-8"}, builtData},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectPlaysIn({elsewhere, c.args, c.env}, c.set, scratch);
+  }
+}
+
 TEST(BourseStart, CopyOfTheProgramFindsTheDataInstalledBesideIt) {
   const Scratch scratch;
   const fs::path bin = scratch.Dir("tree/bin");
@@ -173,7 +197,8 @@ TEST(BourseStart, EndsBeforeAnyWindow) {
        {"--help"},
        false,
        0,
-       "Usage: bourse [--data DIR] [--scale sharp|integer] [--fullscreen] [--window WxH] [--new]",
+       "Usage: bourse [--data DIR] [--lang ru|en] [--scale sharp|integer] [--fullscreen] "
+       "[--window WxH] [--new]",
        ""},
       {"--version", {"--version"}, false, 0, "bourse " BOURSE_VERSION "\n", ""},
       {"--data without game data",
@@ -182,6 +207,18 @@ TEST(BourseStart, EndsBeforeAnyWindow) {
        1,
        "",
        "bourse: no game data (exch.pic) in EMPTY, the directory --data names\n"},
+      {"--lang en and data with no English set",
+       {"--lang", "en", "--data", "EMPTY"},
+       false,
+       1,
+       "",
+       "bourse: no English game data (en/exch.pic) in EMPTY, the directory --data names\n"},
+      {"--lang with no language of the game",
+       {"--lang=de"},
+       false,
+       2,
+       "",
+       "bourse: --lang needs ru or en\nTry 'bourse --help'.\n"},
       {"BOURSE_DATA without game data",
        {},
        true,

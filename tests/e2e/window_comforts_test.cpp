@@ -1,9 +1,9 @@
-// The game's window as a player meets it: the game's name as its title; the
-// program's own pointer as the system's cursor, at the picture's scale,
-// shown only where the program shows it (not over the title, not while it
-// draws a window being dragged); the window's size remembered from one game
-// to the next, and a damaged settings file passed over with one line and
-// left as it was.
+// The game's window as a player meets it: the game's name as its title, in
+// the game's language; the program's own pointer as the system's cursor, at
+// the picture's scale, shown only where the program shows it (not over the
+// title, not while it draws a window being dragged); the window's size
+// remembered from one game to the next, and a damaged settings file passed
+// over with one line and left as it was.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -68,6 +68,20 @@ TEST(WindowComforts, TheCursorIsTheProgramsPointerShownWhereItIsShown) {
   ASSERT_TRUE(x.Pointer(w, wx, wy, "mouseup 1"));
   EXPECT_TRUE(Within(5, [&] { return IsTheArrowFor(x.Cursor(), view); })) << "none after it";
 
+  x.RequestClose(w);
+  EXPECT_EQ(x.WaitForExit(20), 0);
+}
+
+// The title is the game's name in the language it plays in: the English
+// one where the locale is English.
+TEST(WindowComforts, TheTitleIsInTheGamesLanguage) {
+  XSession x;
+  if (!x.ok()) GTEST_SKIP() << "Xvfb did not start";
+  const Scratch scratch;
+  x.Launch(GAME, scratch.DataCopy("data"), {.env = {"LANG=en_US.UTF-8"}});
+  const Window w = x.WaitForWindow(20);
+  ASSERT_NE(w, 0u) << "no window appeared";
+  EXPECT_EQ(x.Title(w), "Bourse");
   x.RequestClose(w);
   EXPECT_EQ(x.WaitForExit(20), 0);
 }

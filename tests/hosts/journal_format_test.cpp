@@ -18,6 +18,7 @@ host::StartFacts Facts() {
   f.dataSet = "0123456789abcdef";
   f.heapBytes = 409600;
   f.mouse = true;
+  f.language = "ru";
   f.askedResume = true;
   f.started = "2026-04-01T09:30:00";
   return f;
@@ -37,7 +38,7 @@ std::string Sealed(const std::vector<std::string>& lines) {
 }
 
 const std::string START =
-    "start version=1.2.3 data=0123456789abcdef heap=409600 mouse=1 resume=1 "
+    "start version=1.2.3 data=0123456789abcdef heap=409600 mouse=1 lang=ru resume=1 "
     "started=2026-04-01T09:30:00";
 
 TEST(JournalFormat, WrittenAndReadBackTheSame) {
@@ -66,6 +67,7 @@ TEST(JournalFormat, WrittenAndReadBackTheSame) {
   EXPECT_EQ(read.journal.start.dataSet, "0123456789abcdef");
   EXPECT_EQ(read.journal.start.heapBytes, 409600u);
   EXPECT_TRUE(read.journal.start.askedResume);
+  EXPECT_EQ(read.journal.start.language, "ru");
   EXPECT_EQ(read.journal.start.started, "2026-04-01T09:30:00");
   ASSERT_EQ(read.journal.records.size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
@@ -120,7 +122,7 @@ TEST(JournalFormat, RefusesWhatIsNoJournalOrCannotBeTrusted) {
        "its start facts are damaged"},
       {"a start time that is no time",
        Sealed({"start version=1 data=0123456789abcdef heap=1 "
-               "mouse=1 resume=0 started=../../etc"}),
+               "mouse=1 lang=ru resume=0 started=../../etc"}),
        JournalFault::Damaged, "its start facts are damaged"},
       {"a bad line with more after it", damaged, JournalFault::Damaged,
        "line 3 is damaged and more follows it"},

@@ -118,6 +118,7 @@ TEST(JournalSeam, WrittenBeforeEachPossibleRestReplayedTheSame) {
   facts.version = "1";
   facts.dataSet = "0123456789abcdef";
   facts.heapBytes = 1;
+  facts.language = "ru";
   facts.started = "2026-01-01T00:00:00";
   const std::string header = writer.Header(facts);
   std::vector<std::string> played;

@@ -299,6 +299,17 @@ TEST(InstalledGame, PlaysFromAReadOnlyInstallation) {
   const struct timespec tmpAfter = ModifiedAt(tmp);
   EXPECT_TRUE(tmpAfter.tv_sec != tmpBefore.tv_sec || tmpAfter.tv_nsec != tmpBefore.tv_nsec)
       << "no temporary file was made: the heap no longer forces them";
+
+  // The English set is installed with it and plays as well.
+  std::ofstream(run / "english.txt", std::ios::binary)
+      << "shot english-title.png\nkey Space\nkey F1\nstate help.json\n";
+  ASSERT_EQ(Shell("cd " + Quoted(run.string()) + " && TMPDIR=" + Quoted(tmp.string()) + " " + as +
+                  Quoted(program.string()) + " --lang en english.txt >out.txt 2>err.txt"),
+            0)
+      << ReadText(run / "err.txt");
+  EXPECT_EQ(ReadText(run / "err.txt"), "");
+  EXPECT_NE(scenario::ReadPng(run / "english-title.png").pixels, title.pixels);
+  EXPECT_EQ(nlohmann::json::parse(ReadText(run / "help.json"))["document"]["topic"], 10);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "lang/language.h"
+
 namespace install {
 
 namespace fs = std::filesystem;
@@ -28,10 +30,14 @@ std::set<std::string> ExpectedFiles(const fs::path& dataDir) {
     const std::string square = std::to_string(size) + "x" + std::to_string(size);
     files.insert("share/icons/hicolor/" + square + "/apps/bourse.png");
   }
+  // Each language's set: the data directory's own files, and a
+  // translation's in its folder.
   for (const std::string& name : FilesUnder(dataDir)) {
-    if (name.find('/') == std::string::npos && fs::path(name).extension() != ".trm") {
-      files.insert("share/bourse/" + name);
-    }
+    const fs::path path(name);
+    const std::string folder = path.parent_path().string();
+    bool set = folder.empty();
+    for (const lang::LanguageInfo& l : lang::LANGUAGES) set |= folder == l.dataFolder;
+    if (set && path.extension() != ".trm") files.insert("share/bourse/" + name);
   }
   return files;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "lang/texts.h"
 #include "platform/cp866.h"
 #include "platform/ega.h"
 #include "platform/graph.h"
@@ -65,9 +66,12 @@ TEST(LoadStrokedFont, BuiltFontRegistersAndDrawsTheCalendarInsideItsBars) {
   ASSERT_EQ(ExitCode(res::LoadStrokedFont), -1);
   EXPECT_LE(pc::MemAvail() + fileSize, before) << "the font's block stays allocated";
 
-  const char* const months[] = {"январь", "февраль", "март",     "апрель",  "май",    "июнь",
-                                "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь"};
-  for (const char* month : months) ExpectInsideBar(month, 105, 323, {105, 326, 210, 341});
+  // The month names of every language (the English ones in the font's Latin
+  // letters).
+  for (const lang::LanguageInfo& language : lang::LANGUAGES) {
+    const auto& months = lang::TextsOf(language.language).monthNames;
+    for (int m = 1; m <= 12; ++m) ExpectInsideBar(months[m], 105, 323, {105, 326, 210, 341});
+  }
   for (const char* year : {"1993", "1994", "1995", "1996", "1997"})
     ExpectInsideBar(year, 220, 324, {220, 327, 265, 341});
   pc::SetTextStyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);

@@ -6,25 +6,31 @@
 #include <string>
 
 #include "resources/messages.h"
+#include "tests/support/languages.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
 
 constexpr int GLYPH_WIDTH = 8;
-const std::string MESSAGE_FILE = std::string(BOURSE_DATA_DIR) + "/message.txt";
 
-class BuiltMessages : public testing::Test {
+// The message file of each language's set.
+class BuiltMessages : public testing::TestWithParam<lang::LanguageInfo> {
  protected:
   void SetUp() override {
     uint8_t status = 0xFF;
-    res::ReadMessages(MESSAGE_FILE, status);
+    res::ReadMessages(MessageFile(), status);
     ASSERT_EQ(status, res::MESSAGES_DONE);
+  }
+  static std::string MessageFile() {
+    return testsupport::BuiltDataSet(GetParam()) + "/message.txt";
   }
   static int Length(int line) { return int(res::MessageLines[line].size()); }
 };
 
-TEST_F(BuiltMessages, FortyLinesOfCp866EndedByCrLf) {
-  const std::string bytes = ReadWholeFile(MESSAGE_FILE);
+BOURSE_EACH_LANGUAGE(BuiltMessages);
+
+TEST_P(BuiltMessages, FortyLinesOfCp866EndedByCrLf) {
+  const std::string bytes = ReadWholeFile(MessageFile());
   int lines = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
     const auto c = static_cast<unsigned char>(bytes[i]);
@@ -41,7 +47,7 @@ TEST_F(BuiltMessages, FortyLinesOfCp866EndedByCrLf) {
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 }
 
-TEST_F(BuiltMessages, UsedLinesHaveTextAndTheOthersAreEmpty) {
+TEST_P(BuiltMessages, UsedLinesHaveTextAndTheOthersAreEmpty) {
   for (int n = 1; n <= res::MESSAGE_LINE_COUNT; ++n) {
     const bool used = n <= 30 && n != 17;
     EXPECT_EQ(Length(n) > 0, used) << "line " << n;
@@ -64,7 +70,7 @@ constexpr TitleBar TITLES[] = {
     {11, "WIN_DOCUMENT", 104, 450},     {12, "WIN_DOCUMENT", 104, 450},
 };
 
-TEST_F(BuiltMessages, EveryTitleFitsItsTitleBar) {
+TEST_P(BuiltMessages, EveryTitleFitsItsTitleBar) {
   for (const TitleBar& t : TITLES) {
     const int cap = int(std::lround((t.x2 - t.x1 - 40) / 8.0));
     EXPECT_LT(Length(t.line) + 2, cap) << "line " << t.line << " in " << t.window;
@@ -101,7 +107,7 @@ constexpr Label LABELS[] = {
     {30, "offers mode column (353-429)", 360, 429},
 };
 
-TEST_F(BuiltMessages, EveryLabelFitsItsPlace) {
+TEST_P(BuiltMessages, EveryLabelFitsItsPlace) {
   for (const Label& l : LABELS) {
     EXPECT_LE(l.x + GLYPH_WIDTH * Length(l.line), l.limit)
         << "line " << l.line << " in " << l.where;

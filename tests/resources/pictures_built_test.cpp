@@ -5,6 +5,7 @@
 
 #include "pictures_support.h"
 #include "resources/palettes.h"
+#include "tests/support/languages.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -24,12 +25,19 @@ constexpr Box BUTTONS[12] = {{565, 59, 629, 76},   {565, 89, 629, 108},  {565, 1
 constexpr int LIT = 10;
 constexpr int OUTLINE = res::COLOUR_BLACK;
 
-void Load(const std::string& name) {
-  FreshMachine();
-  uint8_t status = 0xFF;
-  res::LoadPicture(DATA + "/" + name, 0, status);
-  ASSERT_EQ(status, res::PICTURE_LOADED) << name;
-}
+// The pictures of each language's set.
+class LanguagePictures : public testing::TestWithParam<lang::LanguageInfo> {
+ protected:
+  static void Load(const std::string& name) {
+    const std::string path = testsupport::BuiltDataSet(GetParam()) + "/" + name;
+    FreshMachine();
+    uint8_t status = 0xFF;
+    res::LoadPicture(path, 0, status);
+    ASSERT_EQ(status, res::PICTURE_LOADED) << path;
+  }
+};
+
+BOURSE_EACH_LANGUAGE(LanguagePictures);
 
 std::set<int> Colours(Box b) {
   std::set<int> colours;
@@ -41,7 +49,7 @@ std::set<int> Colours(Box b) {
 
 // The title stays on the screen under the game palette while the program
 // waits for the key; without indices 0 and 15 it looks as under the first.
-TEST(BuiltPictures, TitleLooksTheSameUnderBothPalettes) {
+TEST_P(LanguagePictures, TitleLooksTheSameUnderBothPalettes) {
   Load("birdga.pic");
   const std::set<int> colours = Colours({0, 0, 639, 349});
   EXPECT_GE(colours.size(), 8u);
@@ -49,7 +57,7 @@ TEST(BuiltPictures, TitleLooksTheSameUnderBothPalettes) {
   EXPECT_EQ(colours.count(15), 0u);
 }
 
-TEST(BuiltPictures, BoardButtonsSitExactlyOnTheirRectangles) {
+TEST_P(LanguagePictures, BoardButtonsSitExactlyOnTheirRectanglesWithTheirFacesInside) {
   Load("exch.pic");
   for (int n = 0; n < 12; ++n) {
     SCOPED_TRACE("button " + std::to_string(n + 1));
@@ -63,13 +71,16 @@ TEST(BuiltPictures, BoardButtonsSitExactlyOnTheirRectangles) {
     const std::set<int> face = Colours({b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1});
     EXPECT_EQ(face.count(LIT), 0u);
     EXPECT_GE(face.size(), 3u);
+    // The face's words stay off its bevel.
+    EXPECT_EQ(Colours({b.x1 + 1, b.y1 + 1, b.x1 + 1, b.y2 - 1}).count(OUTLINE), 0u);
+    EXPECT_EQ(Colours({b.x2 - 1, b.y1 + 1, b.x2 - 1, b.y2 - 1}).count(OUTLINE), 0u);
     // Just outside, the outline does not go on.
     EXPECT_NE(pc::PixelAt(0, b.x1 - 1, (b.y1 + b.y2) / 2), OUTLINE);
     EXPECT_NE(pc::PixelAt(0, b.x2 + 1, (b.y1 + b.y2) / 2), OUTLINE);
   }
 }
 
-TEST(BuiltPictures, BoardHasTheCalendarBarsOnTheBottomStrip) {
+TEST_P(LanguagePictures, BoardHasTheCalendarBarsOnTheBottomStrip) {
   Load("exch.pic");
   EXPECT_EQ(Colours({105, 326, 210, 341}), std::set<int>{res::COLOUR_LIGHT_CYAN});
   EXPECT_EQ(Colours({220, 327, 265, 341}), std::set<int>{res::COLOUR_LIGHT_CYAN});

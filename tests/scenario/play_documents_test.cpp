@@ -2,16 +2,19 @@
 // F2, F8, F9 by the month, and every link of every topic they lead to.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <queue>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "documents/text_document.h"
 #include "tests/scenario/document_fixtures.h"
 #include "tests/scenario/play_support.h"
 #include "tests/scenario/screen_regions.h"
+#include "tests/support/languages.h"
 
 namespace scenario {
 namespace {
@@ -109,8 +112,9 @@ class LinkWalk {
     int topic;
   };
 
-  LinkWalk(const std::vector<docs::TopicRecord>& topics, const pc::Rect& window, int rows)
-      : topics_(topics), window_(window), rows_(rows) {}
+  LinkWalk(const std::vector<docs::TopicRecord>& topics, const pc::Rect& window, int rows,
+           std::vector<std::string> options = {})
+      : topics_(topics), window_(window), rows_(rows), options_(std::move(options)) {}
 
   // The topics reachable from the entries, each with the way to it.
   void Explore(const std::vector<Entry>& entries) {
@@ -158,7 +162,7 @@ class LinkWalk {
       s.Key("Esc");
     }
     if (links.empty()) Open(s, entries[way.entry], way).Shot("opened.png");
-    const RunResult run = scratch.Run(s.text());
+    const RunResult run = scratch.Run(s.text(), options_);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Screenshot opened = scratch.Shot("opened.png");
     for (size_t k = 1; k <= links.size(); ++k) {
@@ -232,45 +236,58 @@ class LinkWalk {
   const std::vector<docs::TopicRecord>& topics_;
   pc::Rect window_;
   int rows_;
+  std::vector<std::string> options_;  // of every run: the language
   std::map<int, Way> ways_;
 };
 
-TEST(Documents, EveryLinkOfTheHelpLeadsWhereItSays) {
+// The walks, for the documents of each language's set.
+class Links : public testing::TestWithParam<lang::LanguageInfo> {
+ protected:
+  static std::vector<std::string> Options() { return {"--lang", GetParam().code}; }
+  static std::filesystem::path Set(const Scratch& scratch) {
+    return scratch.data() / GetParam().dataFolder;
+  }
+  // The key that answers the quit question with yes.
+  static std::string Yes() { return GetParam().language == lang::Language::Russian ? "Д" : "Y"; }
+};
+BOURSE_EACH_LANGUAGE(Links);
+
+TEST_P(Links, EveryLinkOfTheHelpLeadsWhereItSays) {
   Scratch scratch;
-  const std::vector<docs::TopicRecord> topics = ReadDocument(scratch.data() / "help.dat");
+  const std::vector<docs::TopicRecord> topics = ReadDocument(Set(scratch) / "help.dat");
   const std::vector<LinkWalk::Entry> entries = {{"", "key F1", 10},
                                                 {"key F4", "key F1", 20},
                                                 {"key F3", "key F1", 89},
-                                                {"key F10\nkey Д", "key F1", 45}};
-  LinkWalk walk(topics, HELP_WINDOW, HELP_ROWS);
+                                                {"key F10\nkey " + Yes(), "key F1", 45}};
+  LinkWalk walk(topics, HELP_WINDOW, HELP_ROWS, Options());
   walk.Explore(entries);
   for (const int t : walk.Reachable()) walk.WalkTopic(scratch, entries, t);
 }
 
-TEST(Documents, EveryLinkOfTheReferenceLeadsWhereItSays) {
+TEST_P(Links, EveryLinkOfTheReferenceLeadsWhereItSays) {
   Scratch scratch;
-  const std::vector<docs::TopicRecord> topics = ReadDocument(scratch.data() / "main.dat");
+  const std::vector<docs::TopicRecord> topics = ReadDocument(Set(scratch) / "main.dat");
   const std::vector<LinkWalk::Entry> entries = {
       {"", "key F2", 200}, {"", "key F8", 2}, {"", "key F9", 47}};
-  LinkWalk walk(topics, DOCUMENT_WINDOW, MAIN_ROWS);
+  LinkWalk walk(topics, DOCUMENT_WINDOW, MAIN_ROWS, Options());
   walk.Explore(entries);
   for (const int t : walk.Reachable()) walk.WalkTopic(scratch, entries, t);
 }
 
 // The news stories open only in the month of their event: each is put in
 // the place of topic 47, which F9 opens in January.
-TEST(Documents, EveryLinkOfTheNewsLeadsWhereItSays) {
+TEST_P(Links, EveryLinkOfTheNewsLeadsWhereItSays) {
   Scratch scratch;
-  const std::vector<docs::TopicRecord> topics = ReadDocument(scratch.data() / "main.dat");
+  const std::vector<docs::TopicRecord> topics = ReadDocument(Set(scratch) / "main.dat");
   const std::vector<LinkWalk::Entry> entries = {{"", "key F9", 47}};
   for (int story = 10; story <= 46; ++story) {
     SCOPED_TRACE("story " + std::to_string(story));
     std::vector<docs::TopicRecord> edited = topics;
     edited[47 - 1] = topics[size_t(story) - 1];
     edited[47 - 1].number = 47;
-    std::ofstream(scratch.data() / "main.dat", std::ios::binary | std::ios::trunc)
+    std::ofstream(Set(scratch) / "main.dat", std::ios::binary | std::ios::trunc)
         << docs::DocumentFileBytes(edited);
-    LinkWalk walk(edited, DOCUMENT_WINDOW, MAIN_ROWS);
+    LinkWalk walk(edited, DOCUMENT_WINDOW, MAIN_ROWS, Options());
     walk.Explore(entries);
     walk.WalkTopic(scratch, entries, 47);
   }

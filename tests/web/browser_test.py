@@ -4,8 +4,9 @@ bourse-headless shows it, keys, clicks, taps and the wheel reaching the
 program, the page's buttons and touch keys, the picture centred, 4:3 and
 sharp at several window sizes, pixel ratios and in fullscreen, a rest that
 costs no wake-ups, the keys left to the browser, the end screen and a new
-game in the page, the error screens, playing offline, and a game kept
-across a reload, downloaded and opened again.
+game in the page, the error screens, playing offline, the page in
+English: by the browser's language or the switch, which a reload keeps, and
+a game kept across a reload, downloaded and opened again.
 
 Usage: browser_test.py --page DIR --headless PATH [--out DIR]
 Exit code 0 when every check passes."""
@@ -93,16 +94,29 @@ shot {dir}/treport_{tag}.png
 """}
 
 
-def expected_frames(headless, work):
+# A month in English: the title, the board, the offers after a close, and
+# the board of the month after.
+ENGLISH_SCRIPTS = {
+    "english": """shot {dir}/entitle_{tag}.png
+key Space
+shot {dir}/enboard_{tag}.png
+key Enter
+shot {dir}/enoffers_{tag}.png
+key Esc
+shot {dir}/enfebruary_{tag}.png
+"""}
+
+
+def expected_frames(headless, work, scripts=SCRIPTS, options=()):
     """name -> the shots of that step at each clock (RGB)."""
     for clock in CLOCKS:
         tag = clock.replace(":", "").replace(".", "")
-        for name, text in SCRIPTS.items():
+        for name, text in scripts.items():
             script = os.path.join(work, f"{name}_{tag}.txt")
             with open(script, "w") as f:
                 f.write((f"shot {work}/title.png\n" if name == "keys" else "")
                         + text.format(dir=work, tag=tag))
-            subprocess.run([headless, "--clock", clock, script], check=True,
+            subprocess.run([headless, "--clock", clock, *options, script], check=True,
                            stdout=subprocess.DEVNULL)
     frames = {}
     for f in sorted(os.listdir(work)):
@@ -772,11 +786,11 @@ def journal(args):
         pd.settle(d)
         check("journal: after the title the page asks whether to go on, with answer buttons",
               d.execute_script("return Bourse.waitPoint") == "resume" and shown(d, "#answers"))
-        d.find_element("css selector", '#answers button[data-key="д"]').click()
+        d.find_element("id", "answer-yes").click()
         pd.settle(d)
         _, _, after = pd.read_canvas(d, "frame")
         bad, box = frame_diff(after, [before], None, widen=(0, 0, 0))
-        check("journal: Д gives the very board the player left", bad == 0,
+        check("journal: yes gives the very board the player left", bad == 0,
               f"{bad} pixels differ, box {box}")
         keys(d, Keys.ESCAPE, Keys.F4)
         pd.settle(d)
@@ -794,7 +808,74 @@ def journal(args):
         d.execute_script("Bourse.openJournal(new File(['key Space'], 'script.txt'))")
         time.sleep(0.2)
         check("journal: what is no journal is refused with a line on the page",
-              shown(d, "#notice") and "не журнал" in d.find_element("id", "notice").text)
+              shown(d, "#notice") and "script.txt" in d.find_element("id", "notice").text)
+def page_language(d):
+    return d.execute_script("return [document.documentElement.lang, document.title, "
+                            "document.getElementById('scroll-lock').textContent, "
+                            "document.getElementById('language').textContent, "
+                            "Bourse.canvas.getAttribute('aria-label')]")
+
+
+def english(args, expected):
+    """The page in English: switched to from the Russian page, a month
+    played, the choice kept over a reload; a browser in English starts in
+    English, and the switch goes back to Russian."""
+    with pd.served(args.page) as url, pd.browser(1280, 1024) as (d, _):
+        pd.emulate(d, 1280, 1024)
+        r = Run(d, expected, args.out)
+        pd.load(d, url + "index.html")
+        r.settled("the Russian title")
+        check("a Russian browser gets the page in Russian, with the switch to English",
+              page_language(d)[0] == "ru" and page_language(d)[3] == "EN", page_language(d))
+        d.find_element("id", "language").click()
+        time.sleep(0.3)
+        check("the switch loads the page again in English", pd.wait_drawn(d))
+        r.settled("the English title")
+        head = page_language(d)
+        check("the page is English: language, title, Scroll Lock, the switch, the canvas's label",
+              head[0] == "en" and "Bourse" in head[1] and head[2] == "Move window"
+              and head[3] == "RU" and "Bourse" in head[4], head)
+        title = r.frame("english_title")
+        check("the English title: the frame equals bourse-headless --lang en's",
+              title == expected["entitle"][0],
+              f"{frame_diff(title, expected['entitle'], None, widen=(0, 0, 0))[0]} pixels differ")
+        for key, step, label in ((Keys.SPACE, "enboard", "after a key, the English board"),
+                                 (Keys.ENTER, "enoffers", "Enter: the English offers"),
+                                 (Keys.ESCAPE, "enfebruary", "Esc: the English board in February")):
+            keys(d, key)
+            r.settled(label)
+            r.compare(label, r.frame(step), step)
+        live = d.execute_script("return document.getElementById('live').textContent")
+        check("the live region reads the English month", "February 1993" in live, live)
+        r.window_shot("window_english_1280x1024")
+
+        d.refresh()
+        check("a reload keeps English", pd.wait_drawn(d) and pd.settle(d)
+              and page_language(d)[0] == "en" and r.frame() == expected["entitle"][0],
+              page_language(d))
+        d.find_element("id", "language").click()
+        time.sleep(0.3)
+        check("the switch goes back to Russian", pd.wait_drawn(d) and pd.settle(d)
+              and page_language(d)[0] == "ru", page_language(d))
+
+    with pd.served(args.page) as url, pd.browser(1000, 700, "en-US") as (d, _):
+        pd.emulate(d, 1000, 700)
+        pd.load(d, url + "index.html")
+        pd.settle(d)
+        check("an English browser gets the page and the game in English",
+              page_language(d)[0] == "en" and pd.read_canvas(d, "frame")[2] == expected["entitle"][0],
+              page_language(d))
+        for k in (Keys.SPACE, Keys.F10):
+            keys(d, k)
+            pd.settle(d)
+        answers = d.execute_script("return Array.from(document.querySelectorAll('#answers button'),"
+                                   " b => [b.textContent, b.dataset.key])")
+        check("the answer buttons are Y and N", answers == [["Y", "y"], ["N", "n"]], answers)
+        d.find_element("id", "answer-yes").click()
+        pd.settle(d)
+        live = d.execute_script("return document.getElementById('live').textContent")
+        check("the Y button answers yes: the report, read in English", "Capital at the start" in live,
+              live)
 
 
 def main():
@@ -807,8 +888,11 @@ def main():
         os.makedirs(args.out, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix="bourse-web-expected-") as work:
         expected = expected_frames(args.headless, work)
+    with tempfile.TemporaryDirectory(prefix="bourse-web-expected-") as work:
+        expected.update(expected_frames(args.headless, work, ENGLISH_SCRIPTS, ("--lang", "en")))
     for case in (lambda: desktop(args, expected), lambda: phone(args, expected),
-                 lambda: error_screens(args), lambda: offline(args), lambda: journal(args)):
+                 lambda: error_screens(args), lambda: offline(args),
+                 lambda: english(args, expected), lambda: journal(args)):
         case()
     print("FAILED: " + "; ".join(failures) if failures else "all checks passed")
     return 1 if failures else 0

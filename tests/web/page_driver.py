@@ -71,14 +71,16 @@ def serving(root):
 
 
 @contextlib.contextmanager
-def browser(width, height):
-    """Headless Chromium at a window size; yields (driver, profile dir)."""
+def browser(width, height, language="ru"):
+    """Headless Chromium at a window size, in `language` (which the page
+    follows); yields (driver, profile dir)."""
     profile = tempfile.mkdtemp(prefix="bourse-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
+    options.add_experimental_option("prefs", {"intl.accept_languages": language})
     flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
              "--disable-background-networking", "--disable-component-update", "--disable-sync",
-             f"--user-data-dir={profile}", f"--window-size={width},{height}"]
+             f"--lang={language}", f"--user-data-dir={profile}", f"--window-size={width},{height}"]
     if os.geteuid() == 0:
         flags.append("--no-sandbox")  # Chromium refuses to run as root otherwise
     for f in flags:

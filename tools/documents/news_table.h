@@ -28,16 +28,18 @@ inline constexpr std::array<PriceBand, BAND_COUNT> PRICE_BANDS = {{
 inline constexpr int WORD_BAND = 1;
 
 // The strength words, strongest first. A story's word is the first whose
-// `from` its mean first change in WORD_BAND reaches, in size.
+// `from` its mean first change in WORD_BAND reaches, in size. The table
+// names each by its Russian word; the English news says the English one.
 struct Strength {
   const char* word;
+  const char* english;
   double from;  // per cent
 };
 inline constexpr std::array<Strength, 4> STRENGTHS = {{
-    {"очень резко", 31.0},
-    {"резко", 29.0},
-    {"сильно", 26.5},
-    {"заметно", 0.0},
+    {"очень резко", "very sharply", 31.0},
+    {"резко", "sharply", 29.0},
+    {"сильно", "strongly", 26.5},
+    {"заметно", "noticeably", 0.0},
 }};
 
 // The table as text, from a measurement made with `options`.

@@ -7,7 +7,8 @@ tools/compilers/chr_writer.cpp turns into RussFont.Fnt.
 
 Latin, digits and punctuation come from timesr.jhf (Roman complex), the
 Cyrillic letters from cyrilc_1.jhf and cyrillic.jhf (Cyrillic complex); Ы, ы,
-Ё and ё are put together from their parts. Hershey units are kept (a capital
+Ё and ё are put together from their parts. Digits and Latin letters are
+squeezed so that a year and an English month name fit the calendar's bars. Hershey units are kept (a capital
 is 21 units tall); y is turned to point up with the baseline at 0, and x
 starts at the glyph's left extent.
 """
@@ -18,6 +19,7 @@ BASELINE = 9  # Hershey y of the baseline (y points down there)
 TOP = 27      # capital height 21 plus room for the accents above it
 BOTTOM = -7   # the deepest descender
 DIGIT_SQUEEZE = 0.8  # four digits of a year must fit the calendar's year bar
+LETTER_SQUEEZE = 0.85  # "September" must fit the month bar as "сентябрь" does
 LAST_CODE = 0xF1
 HEADER = """\
 # The stroked font "RussFont.Fnt" (the calendar's month names and years).
@@ -97,7 +99,8 @@ def build(hershey):
     glyphs = {}
     for code in range(32, 127):
         ch = chr(code)
-        glyphs[code] = units(ascii_glyph(roman, ch), DIGIT_SQUEEZE if ch.isdigit() else 1.0)
+        squeeze = DIGIT_SQUEEZE if ch.isdigit() else LETTER_SQUEEZE if ch.isalpha() else 1.0
+        glyphs[code] = units(ascii_glyph(roman, ch), squeeze)
 
     upper = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩ"
     lower = upper.lower()

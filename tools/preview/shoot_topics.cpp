@@ -1,9 +1,10 @@
 // Screenshots of every topic of the built help.dat and main.dat, page by
 // page, as the browser shows them in the game: to read each topic on screen.
 //
-//   shoot_topics BUILD_DIR OUT_DIR
+//   shoot_topics [--lang ru|en] BUILD_DIR OUT_DIR
 //
-// Runs BUILD_DIR/bourse-headless on a copy of BUILD_DIR/data in which the
+// Runs BUILD_DIR/bourse-headless in the language given (Russian by default)
+// on a copy of BUILD_DIR/data in which, in that language's set, the
 // topic the command opens is replaced by the topic to shoot: help topics
 // open with F1 (WIN_HELP), the survey with F8, the news (9..47) with F9 in
 // January, every other main.dat topic with F2. Each page is a PNG named
@@ -83,8 +84,15 @@ std::string Script(const Document& d, const docs::TopicRecord& t, const Opening&
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: shoot_topics BUILD_DIR OUT_DIR\n");
+  std::string language = "ru", folder;
+  if (argc == 5 && std::string(argv[1]) == "--lang") {
+    language = argv[2];
+    folder = language == "ru" ? "" : language;
+    argv += 2;
+    argc -= 2;
+  }
+  if (argc != 3 || (language != "ru" && language != "en")) {
+    std::fprintf(stderr, "usage: shoot_topics [--lang ru|en] BUILD_DIR OUT_DIR\n");
     return 2;
   }
   const fs::path build = fs::absolute(argv[1]), out = fs::absolute(argv[2]);
@@ -97,12 +105,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "shoot_topics: %s: %s\n", (build / "data").c_str(), ec.message().c_str());
     return 1;
   }
+  const fs::path set = work / folder;
   int shots = 0;
   for (const Document& d : DOCUMENTS) {
     std::string bytes, error;
     std::vector<docs::TopicRecord> topics;
-    if (!ReadWhole(build / "data" / d.file, bytes) ||
-        !docs::ReadDocumentFile(bytes, topics, error)) {
+    if (!ReadWhole(set / d.file, bytes) || !docs::ReadDocumentFile(bytes, topics, error)) {
       std::fprintf(stderr, "shoot_topics: %s cannot be read %s\n", d.file, error.c_str());
       return 1;
     }
@@ -112,18 +120,19 @@ int main(int argc, char** argv) {
       std::vector<docs::TopicRecord> edited = topics;
       edited[size_t(o.position) - 1] = t;
       edited[size_t(o.position) - 1].number = topics[size_t(o.position) - 1].number;
-      std::ofstream(work / d.file, std::ios::binary | std::ios::trunc)
+      std::ofstream(set / d.file, std::ios::binary | std::ios::trunc)
           << docs::DocumentFileBytes(edited);
       const fs::path script = work / "script.txt";
       std::ofstream(script, std::ios::binary | std::ios::trunc) << Script(d, t, o, out, shots);
       const std::string command = Quoted((build / "bourse-headless").string()) + " --data " +
-                                  Quoted(work.string()) + " " + Quoted(script.string());
+                                  Quoted(work.string()) + " --lang " + language + " " +
+                                  Quoted(script.string());
       if (std::system(command.c_str()) != 0) {
         std::fprintf(stderr, "shoot_topics: %s topic %d: the run failed\n", d.file, t.number);
         return 1;
       }
     }
-    std::ofstream(work / d.file, std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream(set / d.file, std::ios::binary | std::ios::trunc) << bytes;
   }
   fs::remove_all(work, ec);
   std::printf("%d shots in %s\n", shots, out.c_str());

@@ -8,17 +8,6 @@
 
 // The event types of web_page.h.
 const EVENT_KEY = 1, EVENT_MOVE = 2, EVENT_DOWN = 3, EVENT_UP = 4, EVENT_SCROLL_LOCK = 5;
-// The program's exit codes other than 0: its fatal end (a data file missing
-// or damaged) and the DOS error numbers of a failed read or write.
-const EXIT_REASONS = {
-  1: "не хватает файла данных или он повреждён",
-  2: "файл не найден",
-  3: "путь не найден",
-  4: "открыто слишком много файлов",
-  5: "доступ к файлу запрещён",
-  100: "ошибка чтения файла",
-  101: "ошибка записи файла",
-};
 // Wait points where the program asks a yes-or-no question.
 const QUESTIONS = new Set(["quit", "resume"]);
 // Where the program keeps its journals (main_web.cpp), in IndexedDB.
@@ -101,7 +90,7 @@ const Bourse = {
     try {
       bytes = FS.readFile(JOURNAL_DIR + "/current.journal");
     } catch (e) {
-      return this.notice("Журнала этой игры ещё нет: он начинается с первой клавиши после заставки.");
+      return this.notice(Language.t("noJournalYet"));
     }
     const link = document.createElement("a");
     link.href = URL.createObjectURL(new Blob([bytes], { type: "text/plain" }));
@@ -117,11 +106,11 @@ const Bourse = {
     file.arrayBuffer().then((buffer) => {
       const bytes = new Uint8Array(buffer);
       const magic = new TextDecoder().decode(bytes.subarray(0, 15));
-      if (magic !== "bourse-journal ") return this.notice(`«${file.name}» — не журнал игры «Биржа».`);
+      if (magic !== "bourse-journal ") return this.notice(Language.t("notAJournal")(file.name));
       try {
         FS.writeFile(JOURNAL_DIR + "/dropped.journal", bytes);
       } catch (e) {
-        return this.notice("Журнал не открыть: браузер не даёт странице хранить данные.");
+        return this.notice(Language.t("cannotKeep"));
       }
       this.saveStorage(() => location.reload());
     });
@@ -194,12 +183,15 @@ const Bourse = {
     this.showAnswers(false);
     this.showGraphics(false);
     if (code !== 0) {
-      const reason = EXIT_REASONS[code] || "ошибка";
-      Loader.fail(`Игра остановилась: ${reason} (код ${code}).`, this.lines.join("\n"));
+      // The program's exit codes other than 0: its fatal end (a data file
+      // missing or damaged) and the DOS error numbers of a failed read or
+      // write.
+      const reason = Language.t("exitReasons")[code] || Language.t("anError");
+      Loader.fail(Language.t("stopped")(reason, code), this.lines.join("\n"));
       return;
     }
     document.getElementById("result").textContent =
-        this.statusLine || "Игра закончена до отчёта.";
+        this.statusLine || Language.t("endedEarly");
     document.getElementById("end").hidden = false;
     document.getElementById("again").focus();
   },

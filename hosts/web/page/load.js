@@ -4,18 +4,23 @@
 // compiled from our bytes, the title's data package from our buffer, the
 // script from a blob), so nothing is fetched twice. The rest of the data
 // files come after those three, while the title shows; the page holds the
-// input until they are in the program's file system. Every way it can fail
-// ends on one error screen that names what is wrong, with a button that
-// tries again; the service worker keeps the files for playing offline.
+// input until they are in the program's file system. A language other than
+// Russian has a set of its own in a folder of the file system: the title's
+// files are written there before the program starts, the rest later as for
+// Russian. Every way it can fail ends on one error screen that names what is
+// wrong, with a button that tries again; the service worker keeps the files
+// for playing offline.
 "use strict";
 
-const FILE_ROLES = {
-  "bourse.js": "сценарий игры",
-  "bourse.wasm": "программа игры",
-  "bourse.data": "картинки игры",
-  "bourse-more.data": "шрифты и тексты игры",
+// Each language's data files: the folder of the program's file system they
+// go to, the package of the files its title needs (none: they are the
+// preloaded bourse.data) and the package of the rest.
+const LANGUAGE_DATA = {
+  ru: { folder: "", title: null, more: "bourse-more.data" },
+  en: { folder: "/en", title: "bourse-en.data", more: "bourse-en-more.data" },
 };
-const FIRST_FILES = ["bourse.js", "bourse.wasm", "bourse.data"];
+const SET = LANGUAGE_DATA[Language.code];
+const FIRST_FILES = ["bourse.js", "bourse.wasm", "bourse.data"].concat(SET.title ? [SET.title] : []);
 const SERVICE_WORKER = "sw.js";
 
 const Loader = {
@@ -23,7 +28,7 @@ const Loader = {
   failed: false,
 
   kb(bytes) {
-    return Math.round(bytes / 1024).toLocaleString("ru-RU");
+    return Math.round(bytes / 1024).toLocaleString(Language.t("numbers"));
   },
 
   showProgress() {
@@ -34,10 +39,15 @@ const Loader = {
     bar.firstElementChild.style.width = percent + "%";
     bar.setAttribute("aria-valuenow", percent);
     document.getElementById("loaded").textContent =
-        `Загрузка: ${this.kb(got)} из ${this.kb(total)} КБ (${percent} %)`;
+        Language.t("loaded")(this.kb(got), this.kb(total), percent);
   },
 
-  // One clear Russian screen for every failure; the first one wins.
+  role(name) {
+    return Language.t("roles")[name];
+  },
+
+  // One clear screen for every failure, in the page's language; the first
+  // one wins.
   fail(what, lines = "") {
     if (this.failed) return;
     this.failed = true;
@@ -56,24 +66,25 @@ const Loader = {
   crashed(what) {
     const text = String(what && what.message ? what.message : what);
     if (/memory|Cannot enlarge|Out of bounds|RangeError/i.test(text)) {
-      this.fail("Браузеру не хватило памяти для игры. Закройте другие вкладки и попробуйте снова.", text);
+      this.fail(Language.t("noMemory"), text);
     } else {
-      this.fail("Внутренняя ошибка программы игры.", text);
+      this.fail(Language.t("internal"), text);
     }
   },
 
-  // A file's bytes, counted as they come; rejects with a Russian reason.
+  // A file's bytes, counted as they come; rejects with the reason, in the
+  // page's language.
   async fetchFile(name) {
-    const file = BOURSE_FILES[name], role = FILE_ROLES[name];
+    const file = BOURSE_FILES[name], role = this.role(name);
     let response;
     try {
       response = await fetch(file.url);
     } catch (e) {
-      throw new Error(`Не удалось загрузить файл ${file.url} (${role}): нет связи с сервером.`);
+      throw new Error(Language.t("noConnection")(file.url, role));
     }
     if (!response.ok) {
-      const why = response.status === 404 ? "файл не найден на сервере" : "ошибка сервера";
-      throw new Error(`Не удалось загрузить файл ${file.url} (${role}): ${why}, код ${response.status}.`);
+      const why = Language.t(response.status === 404 ? "notOnServer" : "serverError");
+      throw new Error(Language.t("notLoaded")(file.url, role, why, response.status));
     }
     const bytes = new Uint8Array(file.bytes);
     let at = 0;
@@ -82,7 +93,7 @@ const Loader = {
       const { done, value } = await reader.read();
       if (done) break;
       if (at + value.length > bytes.length) {
-        throw new Error(`Файл ${file.url} (${role}) повреждён: он длиннее, чем должен быть.`);
+        throw new Error(Language.t("tooLong")(file.url, role));
       }
       bytes.set(value, at);
       at += value.length;
@@ -90,15 +101,14 @@ const Loader = {
       this.showProgress();
     }
     if (at !== bytes.length) {
-      throw new Error(`Файл ${file.url} (${role}) повреждён: пришёл не целиком, ` +
-                      `${at} байт из ${bytes.length}.`);
+      throw new Error(Language.t("cutShort")(file.url, role, at, bytes.length));
     }
     // Where the browser computes digests (a secure context).
     if (window.crypto && crypto.subtle) {
       const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
       const hex = Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("");
       if (hex !== file.sha256) {
-        throw new Error(`Файл ${file.url} (${role}) повреждён: он не совпадает с этой версией игры.`);
+        throw new Error(Language.t("otherVersion")(file.url, role));
       }
     }
     return bytes;
@@ -106,27 +116,28 @@ const Loader = {
 
   async start() {
     if (location.protocol === "file:") {
-      return this.fail("Страница открыта как файл с диска (file://), а так браузер не даёт ей " +
-                       "загрузить программу. Откройте игру через веб-сервер: ./web в папке " +
-                       "с исходниками, или любой статический хостинг.");
+      return this.fail(Language.t("fromDisk"));
     }
     if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
-      return this.fail("Этот браузер не умеет запускать WebAssembly, а игра написана на нём. " +
-                       "Откройте её в современном Chrome, Firefox, Safari или Edge.");
+      return this.fail(Language.t("noWebAssembly"));
     }
     this.showProgress();
-    let js, wasm, data;
+    let js, wasm, data, title;
     try {
-      [js, wasm, data] = await Promise.all(FIRST_FILES.map((n) => this.fetchFile(n)));
+      [js, wasm, data, title] = await Promise.all(FIRST_FILES.map((n) => this.fetchFile(n)));
     } catch (e) {
       return this.fail(e.message);
     }
-    const more = this.fetchFile("bourse-more.data");
+    // The title's files of the language's own set, before the program
+    // starts (the runtime's file system is there from its preRun on).
+    if (SET.title) Module.preRun.push(() => this.writePackage(SET.title, title));
+    const more = this.fetchFile(SET.more);
     const runtime = new Promise((resolve) => Module.preRun.push(resolve));
     Promise.all([more, runtime]).then(([bytes]) => this.writeMore(bytes))
         .catch((e) => this.fail(e.message));
     if (!WebAssembly.validate(wasm)) {
-      return this.fail(`Файл ${BOURSE_FILES["bourse.wasm"].url} (${FILE_ROLES["bourse.wasm"]}) повреждён: это не WebAssembly.`);
+      return this.fail(Language.t("notWebAssembly")(BOURSE_FILES["bourse.wasm"].url,
+                                                    this.role("bourse.wasm")));
     }
     Module.locateFile = (path) => (BOURSE_FILES[path] ? BOURSE_FILES[path].url : path);
     Module.getPreloadedPackage = () => data.buffer;
@@ -139,17 +150,26 @@ const Loader = {
     Bourse.started();
     const script = document.createElement("script");
     script.src = URL.createObjectURL(new Blob([js], { type: "text/javascript" }));
-    script.onerror = () => this.fail(`Не удалось запустить файл ${BOURSE_FILES["bourse.js"].url} (${FILE_ROLES["bourse.js"]}).`);
+    script.onerror = () => this.fail(Language.t("notStarted")(BOURSE_FILES["bourse.js"].url,
+                                                                this.role("bourse.js")));
     document.body.appendChild(script);
   },
 
-  // bourse-more.data: its files one after another, as the build listed them.
-  writeMore(bytes) {
+  // A package's files one after another, as the build listed them, into
+  // the language's folder.
+  writePackage(name, bytes) {
+    if (SET.folder && !FS.analyzePath(SET.folder).exists) FS.mkdir(SET.folder);
     let at = 0;
-    for (const [name, size] of BOURSE_FILES["bourse-more.data"].files) {
-      FS.writeFile("/" + name, bytes.subarray(at, at + size));
+    for (const [file, size] of BOURSE_FILES[name].files) {
+      FS.writeFile(SET.folder + "/" + file, bytes.subarray(at, at + size));
       at += size;
     }
+  },
+
+  // The rest of the language's data files: the input held meanwhile goes to
+  // the program.
+  writeMore(bytes) {
+    this.writePackage(SET.more, bytes);
     Bourse.release();
   },
 
