@@ -7,11 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -131,11 +131,24 @@ bool HasText(const Paragraph& p) {
 
 // Where the sources this build was made from are.
 fs::path SourceDirectory() {
-  std::smatch m;
   const std::string cache = ReadText(fs::path(BOURSE_BINARY_DIR) / "CMakeCache.txt");
-  return std::regex_search(cache, m, std::regex("\nCMAKE_HOME_DIRECTORY:INTERNAL=([^\n]*)"))
-             ? fs::path(m[1].str())
-             : fs::path();
+  const std::string key = "\nCMAKE_HOME_DIRECTORY:INTERNAL=";
+  const size_t at = cache.find(key);
+  if (at == std::string::npos) return {};
+  const size_t from = at + key.size();
+  return fs::path(cache.substr(from, cache.find('\n', from) - from));
+}
+
+// "2026 " or "2026-2027 " at the start of a copyright line.
+bool StartsWithYears(std::string_view line) {
+  auto year = [&line](size_t at) {
+    return line.size() >= at + 4 && line.substr(at, 2) == "20" &&
+           std::isdigit(static_cast<unsigned char>(line[at + 2])) &&
+           std::isdigit(static_cast<unsigned char>(line[at + 3]));
+  };
+  if (!year(0)) return false;
+  const size_t end = line.size() > 4 && line[4] == '-' && year(5) ? 9 : 4;
+  return line.size() > end && line[end] == ' ';
 }
 
 // Every file the copyright file names, "*" included, has a copyright and a
@@ -168,8 +181,7 @@ TEST(InstalledTree, NamesALicenceForEveryFile) {
       if (pattern == "*") {
         everything = true;
         EXPECT_EQ(licence, "GPL-2+");
-        EXPECT_TRUE(std::regex_search(copyright, std::regex("^20[0-9]{2}(-20[0-9]{2})? ")))
-            << copyright;
+        EXPECT_TRUE(StartsWithYears(copyright)) << copyright;
       } else if (pattern.ends_with("/*")) {
         EXPECT_FALSE(fs::is_empty(sources / pattern.substr(0, pattern.size() - 2))) << pattern;
       } else {
