@@ -3,6 +3,7 @@
 #include "app/state_json.h"
 #include "browser/browser_state.h"
 #include "documents/document_state.h"
+#include "documents/text_document.h"
 #include "platform/clock.h"
 #include "platform/wait_point.h"
 #include "shell/menu_commands.h"

@@ -8,6 +8,7 @@
 #include "browser/document_topics.h"
 #include "documents/document_state.h"
 #include "documents/text_document.h"
+#include "documents/topic.h"
 #include "platform/graph.h"
 #include "platform/machine_reset.h"
 #include "shell/program_reset.h"

@@ -5,6 +5,8 @@
 #include "browser/document_topics.h"
 #include "documents/document_state.h"
 #include "documents/link_state.h"
+#include "documents/text_document.h"
+#include "documents/topic.h"
 #include "platform/clock.h"
 #include "platform/hidden_pointer.h"
 #include "platform/keyboard.h"

@@ -6,6 +6,8 @@
 #include "documents/document_state.h"
 #include "documents/link_state.h"
 #include "documents/picture_topic.h"
+#include "documents/text_document.h"
+#include "documents/topic.h"
 #include "windows/text_window.h"
 #include "windows/window_frame.h"
 #include "windows/window_manager.h"

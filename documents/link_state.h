@@ -1,9 +1,11 @@
-// The selected link of the loaded topic and the operations on the links:
-// highlight, Tab and Shift+Tab, the mouse, and rows that follow the scroll.
+// The operations on the loaded topic's links: highlight, Tab and
+// Shift+Tab, the mouse, and rows that follow the scroll (the selection,
+// LinkState, is in document_state.h).
 #pragma once
 
 #include <cstdint>
 
+#include "documents/document_state.h"
 #include "text/text_area.h"
 
 namespace doc {
@@ -11,11 +13,6 @@ namespace doc {
 // What FirstVisibleLink and LastVisibleLink return when the selected link
 // is still in view.
 inline constexpr int16_t CURRENT_LINK_VISIBLE = 32767;
-
-struct LinkState {
-  int16_t currentLink = 0;  // 1-based; 0 none
-  bool linkShown = false;   // drawn highlighted
-};
 
 // No selection, no links, and the markup colour span closed. Called after
 // FreeTopic.

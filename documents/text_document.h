@@ -1,30 +1,13 @@
-// A hypertext document file: the topic count N and its three tables (offsets,
-// topic numbers, kinds), read at open; the file stays open for the topics.
+// A hypertext document file opened, its tables read and looked up, closed
+// (the record, TextDocument, is in document_state.h).
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
-#include "platform/dos_file.h"
+#include "documents/document_state.h"
 
 namespace doc {
-
-inline constexpr uint8_t TOPIC_TEXT = 1;
-inline constexpr uint8_t TOPIC_PICTURE = 2;
-// The tables' bytes for each topic: its offset (4), number (2) and kind (1).
-inline constexpr uint32_t TOPIC_TABLE_BYTES = 4 + 2 + 1;
-
-struct TextDocument {
-  pc::DosFile file;
-  std::string name;
-  bool documentOpen = false;
-  uint16_t topicCount = 0;  // N
-  // Heap blocks of N entries each; position p is entry p - 1.
-  int32_t* offsets = nullptr;
-  uint16_t* numbers = nullptr;
-  uint8_t* kinds = nullptr;
-};
 
 // Where the topic records start: 2 + 7N.
 uint32_t DataAreaStart(const TextDocument& d);

@@ -2,6 +2,7 @@
 
 #include "documents/document_errors.h"
 #include "documents/document_state.h"
+#include "documents/text_document.h"
 #include "platform/heap.h"
 
 namespace doc {

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/keyboard.h"
+#include "platform/keyboard_flags.h"
 
 namespace pc {
 namespace {

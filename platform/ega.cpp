@@ -4,8 +4,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "platform/host_api.h"
-#include "platform/text_screen.h"
+#include "platform/screen_size.h"
 
 namespace pc {
 namespace {
@@ -144,24 +143,6 @@ void RenderPage(int page, uint8_t* out) {
     std::memcpy(out, &pixels, sizeof pixels);
     out += sizeof pixels;
   }
-}
-
-void RenderVisiblePage(uint8_t* out) {
-  if (TextScreenInForce()) {
-    RenderTextScreen(out);
-    return;
-  }
-  RenderPage(Ega().visualPage, out);
-}
-
-uint64_t FrameGeneration() {
-  return Ega().generation;
-}
-
-std::array<uint32_t, 16> PaletteRgb() {
-  std::array<uint32_t, 16> rgb;
-  for (int i = 0; i < 16; ++i) rgb[i] = EgaColourRgb(Ega().palette[i]);
-  return rgb;
 }
 
 uint32_t EgaColourRgb(uint8_t egaColour) {

@@ -6,7 +6,6 @@
 #include "platform/default_font8x8.h"
 #include "platform/ega.h"
 #include "platform/graph_state.h"
-#include "platform/host_api.h"
 
 namespace pc {
 namespace {
@@ -65,8 +64,8 @@ bool TextScreenInForce() {
   return Screen().inForce;
 }
 
-bool TextOnScreen() {
-  return Screen().inForce && Screen().written;
+bool TextScreenWritten() {
+  return Screen().written;
 }
 
 void TextScreenWriteLn(std::string_view cp866) {

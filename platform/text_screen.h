@@ -23,6 +23,8 @@ void EnterTextScreen();
 // Graphics again, or the machine's reset: the planes are the picture again.
 void LeaveTextScreen();
 bool TextScreenInForce();
+// Whether anything was written on it since the mode set.
+bool TextScreenWritten();
 // One line of CP866 text at the cursor, then a new line; lines longer than a
 // row go on to the next, and the screen scrolls up at the bottom.
 void TextScreenWriteLn(std::string_view cp866);

@@ -5,6 +5,8 @@
 #include "documents/document_check.h"
 #include "documents/document_state.h"
 #include "documents/picture_topic.h"
+#include "documents/text_document.h"
+#include "documents/topic.h"
 #include "lang/texts.h"
 #include "platform/heap.h"
 #include "tests/documents/document_test_support.h"

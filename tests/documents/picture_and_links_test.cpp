@@ -4,6 +4,8 @@
 
 #include "documents/link_state.h"
 #include "documents/picture_topic.h"
+#include "documents/text_document.h"
+#include "documents/topic.h"
 #include "platform/ega.h"
 #include "tests/documents/document_test_support.h"
 

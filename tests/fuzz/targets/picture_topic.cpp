@@ -6,6 +6,8 @@
 #include <string>
 
 #include "documents/document_state.h"
+#include "documents/text_document.h"
+#include "documents/topic.h"
 #include "platform/graph.h"
 #include "platform/machine_reset.h"
 #include "resources/messages.h"
